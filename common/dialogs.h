@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The message boxes the programs show. Forms go through this interface so that
+// tests can answer and record them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Exclamation icon, one OK button.
+    virtual void warning(const QString &title, const QString &text) = 0;
+    // Question with "Oui" and "Non"; true for "Oui".
+    virtual bool askYesNo(const QString &title, const QString &text) = 0;
+};
+
+// Real message boxes, over the active window.
+class MessageBoxDialogs : public Dialogs {
+public:
+    void warning(const QString &title, const QString &text) override;
+    bool askYesNo(const QString &title, const QString &text) override;
+};

@@ -1,0 +1,127 @@
+#include "documents.h"
+
+#include "dialogs.h"
+#include "services.h"
+#include "windowsname.h"
+
+#include <array>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+bool isWebAddress(const QString &path) {
+    const QUrl url(path);
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+} // namespace
+
+QString DocumentOpener::messageFor(int code) {
+    switch (code) {
+    case 2:
+        return QStringLiteral("Fichier non trouvé");
+    case 3:
+        return QStringLiteral("Chemin non trouvé");
+    case 5:
+        return QStringLiteral("Accès refusé ou opération interrompue");
+    case 8:
+        return QStringLiteral("Mémoire insuffisante");
+    case 11:
+        return QStringLiteral("Erreur dans le format de fichier");
+    case 26:
+        return QStringLiteral("Une violation de partage est survenue");
+    case 27:
+        return QStringLiteral("Association de fichier incomplète");
+    case 28:
+        return QStringLiteral("DDE Time out");
+    case 29:
+        return QStringLiteral("DDE transaction failed");
+    case 30:
+        return QStringLiteral("DDE busy");
+    case 31:
+        return QStringLiteral("Pas d'extension de fichier ou d'association");
+    case 32:
+        return QStringLiteral("DLL introuvable");
+    default:
+        return QStringLiteral("Une erreur est survenue");
+    }
+}
+
+void DocumentOpener::OuvreDocument(const QString &path) {
+    const int code = LanceDocument(path);
+    if (code <= 32) {
+        Services::dialogs().warning(QStringLiteral("Problème"), messageFor(code));
+    }
+}
+
+bool isProgramFile(const QString &path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    static const std::array<const char *, 9> programTypes = {
+        "application/x-executable",
+        "application/x-sharedlib",
+        "application/x-pie-executable",
+        "application/x-shellscript",
+        "application/x-desktop",
+        "application/x-ms-dos-executable",
+        "application/x-msdownload",
+        "application/x-msi",
+        "application/vnd.microsoft.portable-executable"};
+    for (const char *programType : programTypes) {
+        if (type.inherits(QLatin1String(programType))) {
+            return true;
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(4);
+    return head.startsWith("#!") ||
+           head.startsWith("\x7f"
+                           "ELF") ||
+           head.startsWith("MZ");
+}
+
+int DesktopDocumentOpener::LanceDocument(const QString &path) {
+    if (isWebAddress(path)) {
+        return launch(QUrl(path)) ? Opened : NoAssociation;
+    }
+    const QString real = resolveWindowsName(QString(), path);
+    const QFileInfo info(real);
+    if (real.isEmpty() || !info.exists()) {
+        return info.absoluteDir().exists() ? FileNotFound : PathNotFound;
+    }
+    if (info.isFile()) {
+        QFile file(real);
+        if (!file.open(QIODevice::ReadOnly) || isProgramFile(real)) {
+            return AccessDenied;
+        }
+    }
+    const QString mimeType = QMimeDatabase().mimeTypeForFile(info).name();
+    if (defaultApplication(mimeType).isEmpty()) {
+        return NoAssociation;
+    }
+    return launch(QUrl::fromLocalFile(info.absoluteFilePath())) ? Opened : NoAssociation;
+}
+
+QString DesktopDocumentOpener::defaultApplication(const QString &mimeType) const {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) {
+        return QStringLiteral("?");
+    }
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+bool DesktopDocumentOpener::launch(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
+}

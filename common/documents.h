@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+// Opens documents with the program that the desktop associates with them. A code
+// above 32 means success; the codes below are the failures that OuvreDocument
+// turns into French messages.
+class DocumentOpener {
+public:
+    enum Code {
+        FileNotFound = 2,
+        PathNotFound = 3,
+        AccessDenied = 5,
+        NoAssociation = 31,
+        Opened = 42,
+    };
+
+    virtual ~DocumentOpener() = default;
+    virtual int LanceDocument(const QString &path) = 0;
+    // Opens the document; a failure is shown in a message box titled "Problème".
+    void OuvreDocument(const QString &path);
+
+    static QString messageFor(int code);
+};
+
+// The desktop's associations (xdg-open). A document is opened, never run: a
+// program, a script or a launcher is refused.
+class DesktopDocumentOpener : public DocumentOpener {
+public:
+    int LanceDocument(const QString &path) override;
+
+protected:
+    // The desktop application that opens this kind of file; empty when there is
+    // none. "?" when the desktop cannot be asked.
+    virtual QString defaultApplication(const QString &mimeType) const;
+    virtual bool launch(const QUrl &url);
+};
+
+// True for a file that would run when opened: an executable, a script, a launcher.
+bool isProgramFile(const QString &path);

@@ -1,0 +1,53 @@
+#include "fileservices.h"
+
+#include "dialogs.h"
+#include "services.h"
+
+#include <cerrno>
+#include <cstring>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+bool FichierExiste(const QString &path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool DossierExiste(const QString &path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool CreeDossier(const QString &path) {
+    const QString failure = QStringLiteral("Une erreur est survenue lors de la tentative de "
+                                           "création de :\r\n") +
+                            path + QStringLiteral("\r\n");
+    const bool absolute = path.startsWith(u'/');
+    const QStringList components = path.split(u'/', Qt::SkipEmptyParts);
+    QString prefix = absolute ? QStringLiteral("/") : QString();
+    for (const QString &component : components) {
+        const QString folder = prefix + component;
+        if (!DossierExiste(folder)) {
+            const QByteArray native = QFile::encodeName(folder);
+            if (::mkdir(native.constData(), 0777) != 0) {
+                const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+                Services::dialogs().warning(QStringLiteral("Problème !"), failure + reason);
+                return false;
+            }
+        }
+        prefix = folder + u'/';
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The programs' own numbered pictures (100 thumbs-up, 120 arrow, 130 cross,
+// 210 table, 220 empty ring, 230 green tick, 240 red cross, 300 ear with an arrow,
+// 310 crossed-out ear, 340 large tick, 341 large cross) and named cursors
+// ("CURSEURDOIGTPOINTE" pointing hand, "CURSEURCRAYON" pencil).
+namespace Pictures {
+
+bool hasBitmap(int number);
+// The picture drawn at the size; a null pixmap for an unknown number.
+QPixmap bitmap(int number, QSize size);
+// The named cursor; the arrow for an unknown name.
+QCursor cursor(const QString &name);
+
+} // namespace Pictures

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The one place where the suite's text files are decoded and encoded.
+// Files are written as Windows-1252 with CR LF line ends. When reading, a file
+// that is valid UTF-8 and holds non-ASCII bytes is taken as UTF-8 (saved by a
+// Linux editor); anything else is Windows-1252.
+namespace TextFile {
+
+QString decode(const QByteArray &bytes);
+// Characters that Windows-1252 cannot hold become "?".
+QByteArray encode(const QString &text);
+
+// Splits on CR LF, lone LF or lone CR. A final line end does not add an empty line.
+QStringList splitLines(const QString &text);
+
+// The whole file decoded, or an empty text when it cannot be read.
+QString read(const QString &path);
+QStringList readLines(const QString &path);
+
+// Replaces the file with the text, encoded; true on success.
+bool write(const QString &path, const QString &text);
+// Adds the text at the end of the file, creating it when missing; true on success.
+bool append(const QString &path, const QString &text);
+
+// Joins lines, each ended by CR LF.
+QString joinLines(const QStringList &lines);
+
+} // namespace TextFile

@@ -1,0 +1,30 @@
+#include "desktopsetup.h"
+#include "form1.h"
+#include "mediasoundchannel.h"
+#include "programfolder.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "twipsstage.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // The exercise screen is the largest design area: it fills the screen.
+        TwipsStage::setProgramScale(
+            TwipsStage::fitScale(QSize(13755, 9420), screen->availableGeometry().size()));
+    }
+    Form1 form(programFolder("TILVANO_DIR"));
+    QObject::connect(&form, &Form1::firstFrameShown, [] {
+        if (auto *channel = qobject_cast<MediaSoundChannel *>(&Services::sound())) {
+            channel->warmUp();
+        }
+    });
+    form.showOnScreen();
+    const int result = QApplication::exec();
+    Services::shutDown();
+    return result;
+}

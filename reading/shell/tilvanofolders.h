@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Tilvano's five folders, derived from its program folder at start-up; each ends
+// with "/". An installation copied from Windows may spell them in any case.
+class TilvanoFolders {
+public:
+    explicit TilvanoFolders(const QString &programFolder);
+
+    // Creates the results folder when it is missing; a failure has been shown to
+    // the user when this returns false.
+    bool ensureResultsFolder() const;
+
+    QString Chemin_Appli;
+    QString Chemin_Bases;
+    QString Chemin_Bilans;
+    QString Chemin_Ressources;
+    QString Chemin_Progressions;
+};

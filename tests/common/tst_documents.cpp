@@ -1,0 +1,147 @@
+#include "documents.h"
+#include "recorders.h"
+#include "services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// The real opener with the desktop's answers replaced: which application it
+// would use, and the launch itself.
+class ProbedOpener : public DesktopDocumentOpener {
+public:
+    QString application = QStringLiteral("libreoffice-calc.desktop");
+    QList<QUrl> launched;
+
+protected:
+    QString defaultApplication(const QString &) const override { return application; }
+    bool launch(const QUrl &url) override {
+        launched.append(url);
+        return true;
+    }
+};
+
+} // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    RecordingDialogs *dialogs_ = nullptr;
+
+    QString write(const QString &name, const QByteArray &bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+private Q_SLOTS:
+    void init() {
+        auto dialogs = std::make_unique<RecordingDialogs>();
+        dialogs_ = dialogs.get();
+        Services::setDialogs(std::move(dialogs));
+    }
+
+    void messages_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("2") << 2 << "Fichier non trouvé";
+        QTest::addRow("3") << 3 << "Chemin non trouvé";
+        QTest::addRow("5") << 5 << "Accès refusé ou opération interrompue";
+        QTest::addRow("8") << 8 << "Mémoire insuffisante";
+        QTest::addRow("11") << 11 << "Erreur dans le format de fichier";
+        QTest::addRow("26") << 26 << "Une violation de partage est survenue";
+        QTest::addRow("27") << 27 << "Association de fichier incomplète";
+        QTest::addRow("28") << 28 << "DDE Time out";
+        QTest::addRow("29") << 29 << "DDE transaction failed";
+        QTest::addRow("30") << 30 << "DDE busy";
+        QTest::addRow("31") << 31 << "Pas d'extension de fichier ou d'association";
+        QTest::addRow("32") << 32 << "DLL introuvable";
+        QTest::addRow("0") << 0 << "Une erreur est survenue";
+        QTest::addRow("17") << 17 << "Une erreur est survenue";
+    }
+    void messages() {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QCOMPARE(DocumentOpener::messageFor(code), message);
+    }
+
+    void openingReportsFailures_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("missing file") << "Bilans/ZZ.csv"
+                                      << "calc"
+                                      << "Fichier non trouvé";
+        QTest::addRow("missing folder") << "Nulle/part/ZZ.csv"
+                                        << "calc"
+                                        << "Chemin non trouvé";
+        QTest::addRow("no associated program") << "AB.csv"
+                                               << ""
+                                               << "Pas d'extension de fichier ou d'association";
+        QTest::addRow("a shell script is never run") << "fiche.pdf.sh"
+                                                     << "calc"
+                                                     << "Accès refusé ou opération interrompue";
+        QTest::addRow("a script dressed as a document") << "fiche.doc"
+                                                        << "calc"
+                                                        << "Accès refusé ou opération interrompue";
+        QTest::addRow("a launcher is never run") << "fiche.desktop"
+                                                 << "calc"
+                                                 << "Accès refusé ou opération interrompue";
+        QTest::addRow("a program is never run") << "vosk"
+                                                << "calc"
+                                                << "Accès refusé ou opération interrompue";
+    }
+    void openingReportsFailures() {
+        QFETCH(QString, target);
+        QFETCH(QString, application);
+        QFETCH(QString, message);
+        QDir(dir_.path()).mkpath(QStringLiteral("Bilans"));
+        write(QStringLiteral("AB.csv"), "Num\tDate\r\n");
+        write(QStringLiteral("fiche.pdf.sh"), "#!/bin/sh\nrm -rf ~\n");
+        write(QStringLiteral("fiche.doc"), "#!/bin/sh\necho\n");
+        write(QStringLiteral("fiche.desktop"), "[Desktop Entry]\nType=Application\nExec=xterm\n");
+        QFile::copy(QStringLiteral("/bin/true"), dir_.filePath(QStringLiteral("vosk")));
+        ProbedOpener opener;
+        opener.application = application;
+        opener.OuvreDocument(dir_.filePath(target));
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QCOMPARE(dialogs_->warnings.first().title, QStringLiteral("Problème"));
+        QCOMPARE(dialogs_->warnings.first().text, message);
+        QVERIFY(opener.launched.isEmpty());
+    }
+
+    void aDocumentWithAnApplicationIsOpened() {
+        write(QStringLiteral("AB.csv"), "Num\tDate\r\n");
+        ProbedOpener opener;
+        // Windows-style name in another case: the real file is opened.
+        opener.OuvreDocument(dir_.path() + QStringLiteral("\\ab.CSV"));
+        QVERIFY(dialogs_->warnings.isEmpty());
+        QCOMPARE(opener.launched,
+                 QList<QUrl>{QUrl::fromLocalFile(dir_.filePath(QStringLiteral("AB.csv")))});
+        QVERIFY(opener.LanceDocument(dir_.filePath(QStringLiteral("AB.csv"))) > 32);
+    }
+
+    void aWebAddressGoesToTheBrowser() {
+        ProbedOpener opener;
+        opener.OuvreDocument(QStringLiteral("https://lecture.example.org/"));
+        QCOMPARE(opener.launched,
+                 QList<QUrl>{QUrl(QStringLiteral("https://lecture.example.org/"))});
+        QVERIFY(dialogs_->warnings.isEmpty());
+    }
+
+    void realOpenerFindsAMissingFile() {
+        DesktopDocumentOpener opener;
+        QCOMPARE(opener.LanceDocument(dir_.filePath(QStringLiteral("absent.csv"))),
+                 int(DocumentOpener::FileNotFound));
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"

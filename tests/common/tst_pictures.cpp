@@ -1,0 +1,97 @@
+#include "picturebox.h"
+#include "pictures.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+int paintedPixels(const QPixmap &pixmap) {
+    const QImage image = pixmap.toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyNumberIsDrawn_data() {
+        QTest::addColumn<int>("number");
+        for (int number : {100, 120, 130, 210, 220, 230, 240, 300, 310, 340, 341}) {
+            QTest::addRow("%d", number) << number;
+        }
+    }
+    void everyNumberIsDrawn() {
+        QFETCH(int, number);
+        const QPixmap pixmap = Pictures::bitmap(number, QSize(64, 64));
+        QCOMPARE(pixmap.size(), QSize(64, 64));
+        const int painted = paintedPixels(pixmap);
+        QVERIFY2(painted > 300, qPrintable(QString::number(painted)));
+    }
+
+    void picturesDifferFromOneAnother() {
+        QCOMPARE(Pictures::bitmap(230, {48, 48}).toImage() ==
+                     Pictures::bitmap(240, {48, 48}).toImage(),
+                 false);
+        QCOMPARE(Pictures::bitmap(300, {48, 48}).toImage() ==
+                     Pictures::bitmap(310, {48, 48}).toImage(),
+                 false);
+    }
+
+    void unknownNumberIsEmpty() {
+        QVERIFY(!Pictures::hasBitmap(101));
+        QVERIFY(Pictures::bitmap(101, {64, 64}).isNull());
+    }
+
+    void cursors_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("pointing hand") << "CURSEURDOIGTPOINTE";
+        QTest::addRow("pencil") << "CURSEURCRAYON";
+    }
+    void cursors() {
+        QFETCH(QString, name);
+        const QCursor cursor = Pictures::cursor(name);
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QVERIFY(paintedPixels(cursor.pixmap()) > 60);
+    }
+
+    void unknownCursorIsTheArrow() {
+        QCOMPARE(Pictures::cursor(QStringLiteral("CURSEURINCONNU")).shape(), Qt::ArrowCursor);
+    }
+
+    void pictureBoxDrawsAtItsSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("small") << QSize(30, 30);
+        QTest::addRow("large") << QSize(240, 240);
+    }
+    void pictureBoxDrawsAtItsSize() {
+        QFETCH(QSize, size);
+        PictureBox box;
+        box.setBitmap(230);
+        box.resize(size);
+        QCOMPARE(box.bitmapNumber(), 230);
+        QImage shown = box.grab().toImage();
+        QCOMPARE(shown.size(), size);
+        // The green tick is drawn over the box at its size.
+        PictureBox empty;
+        empty.resize(size);
+        const QImage blank = empty.grab().toImage();
+        const QPoint onTheTick(size.width() * 28 / 64, size.height() * 45 / 64);
+        const QColor tick = shown.pixelColor(onTheTick);
+        QVERIFY2(tick.green() > tick.red() + 40, qPrintable(tick.name()));
+        QVERIFY(shown != blank);
+        box.setBitmap(0);
+        QCOMPARE(box.grab().toImage(), blank);
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

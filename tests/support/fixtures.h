@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Small sound fixtures made with sox and lame; the path of the made file, or an
+// empty text (and a test failure message in *error) when the tools fail.
+namespace Fixtures {
+
+QString makeTone(const QString &folder, const QString &name, double seconds, QString *error);
+// Puts QT_QPA_PLATFORM, HOME and the XDG folders of the test into a private folder.
+void isolateEnvironment();
+
+} // namespace Fixtures

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dialogs.h"
+#include "documents.h"
+#include "processes.h"
+#include "soundchannel.h"
+#include "speech.h"
+
+#include <QStringList>
+
+// Stand-ins for the platform services: they record what the forms ask for.
+
+class RecordingSoundChannel : public SoundChannel {
+public:
+    bool isPlaying() const override { return false; }
+    QStringList played;
+    QList<QPair<int, int>> volumes;
+    int stops = 0;
+
+protected:
+    void stopSound() override { ++stops; }
+    bool startFile(const QString &path) override {
+        played.append(path);
+        return true;
+    }
+    bool startWave(const QByteArray &) override {
+        played.append(QStringLiteral("<wave>"));
+        return true;
+    }
+    void applyVolume(int left, int right) override { volumes.append({left, right}); }
+};
+
+class RecordingSpeech : public Speech {
+public:
+    void speak(const QString &text) override { spoken.append(text); }
+    QStringList spoken;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+    };
+    void warning(const QString &title, const QString &text) override {
+        warnings.append({title, text});
+    }
+    bool askYesNo(const QString &title, const QString &text) override {
+        questions.append({title, text});
+        return answer;
+    }
+    QList<Shown> warnings;
+    QList<Shown> questions;
+    bool answer = true;
+};
+
+class RecordingDocuments : public DocumentOpener {
+public:
+    int LanceDocument(const QString &path) override {
+        opened.append(path);
+        return result;
+    }
+    QStringList opened;
+    int result = Opened;
+};
+
+class RecordingProcesses : public ProcessLauncher {
+public:
+    bool LanceEtAttend(const QString &program) override {
+        started.append(program);
+        return true;
+    }
+    QStringList started;
+};
