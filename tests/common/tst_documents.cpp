@@ -43,9 +43,7 @@ class TestDocuments : public QObject {
 
 private Q_SLOTS:
     void init() {
-        auto dialogs = std::make_unique<RecordingDialogs>();
-        dialogs_ = dialogs.get();
-        Services::setDialogs(std::move(dialogs));
+        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
     }
 
     void messages_data() {

@@ -15,9 +15,7 @@ class TestFileServices : public QObject {
 
 private Q_SLOTS:
     void init() {
-        auto dialogs = std::make_unique<RecordingDialogs>();
-        dialogs_ = dialogs.get();
-        Services::setDialogs(std::move(dialogs));
+        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
     }
 
     void fichierExiste_data() {

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 // Stand-ins for the platform services: they record what the forms ask for.
 
 class RecordingSoundChannel : public SoundChannel {
@@ -72,3 +74,11 @@ public:
     }
     QStringList started;
 };
+
+// Makes a recorder, hands it to a Services setter and returns it for the test.
+template <typename Recorder, typename Setter> Recorder *install(Setter setter) {
+    auto recorder = std::make_unique<Recorder>();
+    Recorder *result = recorder.get();
+    setter(std::move(recorder));
+    return result;
+}

@@ -26,9 +26,7 @@ private Q_SLOTS:
     }
 
     void init() {
-        auto dialogs = std::make_unique<RecordingDialogs>();
-        dialogs_ = dialogs.get();
-        Services::setDialogs(std::move(dialogs));
+        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
     }
 
     void foldersComeFromTheProgramFolder_data() {
