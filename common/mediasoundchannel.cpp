@@ -18,6 +18,12 @@ void MediaSoundChannel::warmUp() {
 }
 
 void MediaSoundChannel::ensurePlayer() {
+    if (player_ && broken_) {
+        player_->disconnect(this);
+        player_.release()->deleteLater();
+        output_.release()->deleteLater();
+        broken_ = false;
+    }
     if (player_) {
         return;
     }
@@ -36,14 +42,17 @@ void MediaSoundChannel::ensurePlayer() {
                 }
             });
     connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this] {
-        player_->stop();
+        // The failed pipeline may still report errors later: the next sound gets a
+        // fresh player, so that they cannot stop it.
+        broken_ = true;
         currentPath_.clear();
+        player_->stop();
         Q_EMIT ended();
     });
 }
 
 bool MediaSoundChannel::isPlaying() const {
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    return player_ && !broken_ && player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void MediaSoundChannel::stopSound() {
@@ -54,7 +63,7 @@ void MediaSoundChannel::stopSound() {
 
 bool MediaSoundChannel::startFile(const QString &path) {
     ensurePlayer();
-    if (path != currentPath_ || player_->error() != QMediaPlayer::NoError) {
+    if (path != currentPath_) {
         // A source already loaded is replayed without decoding it again.
         currentPath_ = path;
         player_->setSource(QUrl::fromLocalFile(path));

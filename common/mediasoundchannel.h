@@ -38,4 +38,5 @@ private:
     QString currentPath_;
     float volume_ = 1.0F;
     bool startReported_ = false;
+    bool broken_ = false;
 };
