@@ -4,32 +4,22 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
-#include "twipsstage.h"
-
-using DesignControls::arrayName;
+#include "pictures.h"
 
 SupportChoix::SupportChoix(QWidget *parent) : QFrame(parent) {
-    setObjectName(QStringLiteral("Support_Choix"));
-    TwipsStage::program().place(this, QRect(QPoint(0, 0), HomeFrames::kFrameSize));
-    setAutoFillBackground(true);
-    DesignControls::setBackground(this, Qt::white);
-
-    TextLook big;
-    big.points = 14.25;
-    question = DesignControls::label(this, arrayName(QStringLiteral("Label1"), 2),
-                                     {960, 240, 3255, 315}, QStringLiteral("On se connait ?"), big);
-    question->setProperty("Tag", QStringLiteral("0A"));
-
+    HomeFrames::setUp(this, QStringLiteral("Support_Choix"));
+    question = HomeFrames::taggedLabel(this, 2, {960, 240, 3255, 315},
+                                       QStringLiteral("On se connait ?"), QStringLiteral("0A"));
     Btn_ConnaitNon =
-        DesignControls::picture(this, QStringLiteral("Btn_ConnaitNon"), {1140, 840, 960, 960}, 130);
+        DesignControls::picture(this, QStringLiteral("Btn_ConnaitNon"), {1140, 840, 960, 960});
     Btn_ConnaitNon->setToolTip(QStringLiteral("On choisit un code secret"));
     Btn_ConnaitOui =
-        DesignControls::picture(this, QStringLiteral("Btn_ConnaitOui"), {3060, 840, 960, 960}, 100);
+        DesignControls::picture(this, QStringLiteral("Btn_ConnaitOui"), {3060, 840, 960, 960});
     Btn_ConnaitOui->setToolTip(QStringLiteral("On s'identifie avec son code secret"));
-    labelNon = DesignControls::label(this, arrayName(QStringLiteral("Label1"), 0),
-                                     {900, 2040, 1395, 375}, QStringLiteral("NON"), big);
-    labelOui = DesignControls::label(this, arrayName(QStringLiteral("Label1"), 1),
-                                     {2880, 2040, 1335, 375}, QStringLiteral("OUI"), big);
+    labelNon =
+        HomeFrames::taggedLabel(this, 0, {900, 2040, 1395, 375}, QStringLiteral("NON"), QString());
+    labelOui =
+        HomeFrames::taggedLabel(this, 1, {2880, 2040, 1335, 375}, QStringLiteral("OUI"), QString());
 
     TextLook information;
     information.family = QStringLiteral("Webdings");
@@ -39,22 +29,17 @@ SupportChoix::SupportChoix(QWidget *parent) : QFrame(parent) {
                                    QStringLiteral("X"), information);
     btn_HP->setProperty("Tag", QStringLiteral("0H"));
     btn_HP->setToolTip(QStringLiteral("Information"));
+    btn_HP->setCursor(Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE")));
 
-    TextLook cross;
-    cross.family = QStringLiteral("Wingdings");
-    cross.points = 20.25;
-    Bnt_Fin = DesignControls::label(this, QStringLiteral("Bnt_Fin"), {4260, 60, 555, 375},
-                                    QStringLiteral("x"), cross);
-    Bnt_Fin->setToolTip(QStringLiteral("Quitter le programme"));
+    Bnt_Fin = HomeFrames::cross(this, QStringLiteral("Bnt_Fin"), {4260, 60, 555, 375},
+                                QStringLiteral("Quitter le programme"));
 
     TextLook version;
     version.points = 9.75;
     Label2 = DesignControls::label(this, QStringLiteral("Label2"), {0, 2700, 4575, 255},
                                    QStringLiteral("Tilvano V5"), version);
-
     TextLook small;
     small.border = true;
     btn_site = DesignControls::label(this, QStringLiteral("btn_site"), {4560, 2700, 255, 255},
                                      QStringLiteral("?"), small);
-    hide();
 }

@@ -1,34 +1,195 @@
 #include "form1.h"
 
+#include "appelgranules.h"
 #include "clicklabel.h"
+#include "designcontrols.h"
+#include "dialogs.h"
+#include "documents.h"
+#include "fileservices.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "processes.h"
 #include "programexit.h"
+#include "resultsfile.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "supportauthentification.h"
+#include "supportbilan.h"
 #include "supportchoix.h"
+#include "supportchoixcode.h"
+#include "supportonjoue.h"
 #include "twipsstage.h"
+#include "windowsname.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
 Form1::Form1(const QString &programFolder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(programFolder) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(programFolder),
+      screens_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tilvano"));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    DesignControls::setBackground(this, Qt::white);
     setFont(TwipsStage::program().font(QStringLiteral("Arial"), 8.25));
 
     supportChoix_ = new SupportChoix(this);
-    connect(supportChoix_->Bnt_Fin, &ClickLabel::clicked, this, [] { ProgramExit::endNow(); });
+    supportChoixCode_ = new SupportChoixCode(this);
+    supportAuthentification_ = new SupportAuthentification(this, context_.folders.Chemin_Bilans);
+    supportBilan_ = new SupportBilan(this);
+    supportOnJoue_ = new SupportOnJoue(this);
+    connectHome();
+    connectCodeChoice();
+    connectKeyboard();
+    connectRewards();
+    for (ClickLabel *label : findChildren<ClickLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("Label1("))) {
+            connect(label, &ClickLabel::clicked, this, [this, label] { playTag(label); });
+        }
+    }
 
     context_.folders.ensureResultsFolder();
     context_.exerciseSuccess = true;
     supportChoix_->Btn_ConnaitOui->setBitmap(100);
     supportChoix_->Btn_ConnaitNon->setBitmap(130);
+    supportChoix_->show();
+}
+
+QString Form1::siteAddress() {
+    const QString chosen = qEnvironmentVariable("TILVANO_SITE");
+    return chosen.isEmpty()
+               ? QStringLiteral("https://fr.wikipedia.org/wiki/Apprentissage_de_la_lecture")
+               : chosen;
+}
+
+QString Form1::companionGame() const {
+    const QString windowsName =
+        resolveWindowsName(context_.folders.Chemin_Appli, QStringLiteral("vosk\\vosk.exe"));
+    if (FichierExiste(windowsName)) {
+        return windowsName;
+    }
+    return resolveWindowsName(context_.folders.Chemin_Appli, QStringLiteral("vosk/vosk"));
+}
+
+void Form1::connectHome() {
+    connect(supportChoix_->Bnt_Fin, &ClickLabel::clicked, this, [] { ProgramExit::endNow(); });
+    connect(supportChoix_->btn_HP, &ClickLabel::clicked, this,
+            [this] { playTag(supportChoix_->btn_HP); });
+    connect(supportChoix_->btn_site, &ClickLabel::clicked, this,
+            [] { Services::documents().OuvreDocument(siteAddress()); });
+    connect(supportChoix_->Btn_ConnaitNon, &ClickLabel::clicked, this, [this] {
+        supportChoixCode_->propose(context_.folders.Chemin_Bilans, Services::random());
+        supportChoix_->hide();
+        supportChoixCode_->show();
+    });
+    connect(supportChoix_->Btn_ConnaitOui, &ClickLabel::clicked, this, [this] {
+        supportAuthentification_->buildKeyboard();
+        supportChoix_->hide();
+        supportAuthentification_->show();
+    });
+}
+
+void Form1::connectCodeChoice() {
+    for (int slot = 0; slot < SupportChoixCode::kSlots; ++slot) {
+        connect(supportChoixCode_->Btn_Code[slot], &ClickLabel::clicked, this, [this, slot] {
+            const QString code = supportChoixCode_->choose(slot);
+            context_.Fichier_Bilan = code + QStringLiteral(".csv");
+            const QString path = context_.folders.Chemin_Bilans + context_.Fichier_Bilan;
+            if (!ResultsFile::create(path)) {
+                Services::dialogs().warning(
+                    QStringLiteral("Problème !"),
+                    QStringLiteral("Le fichier de résultats n'a pas pu être créé :\r\n") + path);
+                return;
+            }
+            supportChoixCode_->showWayOn();
+        });
+    }
+    connect(supportChoixCode_->Btn_Retour, &ClickLabel::clicked, this, [this] {
+        supportChoixCode_->hide();
+        supportChoix_->hide();
+        openLessons();
+    });
+    connect(supportChoixCode_->Btn_Quitter, &ClickLabel::clicked, this, [this] { Btn_Quitter(1); });
+}
+
+void Form1::connectKeyboard() {
+    SupportAuthentification *frame = supportAuthentification_;
+    connect(frame->Btn_Travailler, &ClickLabel::clicked, this, [this, frame] {
+        if (frame->Btn_Travailler->property("Tag").toString() != QLatin1String("ok")) {
+            frame->efface();
+            return;
+        }
+        context_.Fichier_Bilan = frame->typedCode() + QStringLiteral(".csv");
+        supportBilan_->Btn_FinBilan->setBitmap(100);
+        frame->RetireClavier();
+        frame->hide();
+        supportChoix_->hide();
+        QCoreApplication::processEvents();
+        openLessons();
+    });
+    connect(frame->Btn_Bilan, &ClickLabel::clicked, this, [this, frame] {
+        Services::documents().OuvreDocument(context_.folders.Chemin_Bilans + frame->typedCode() +
+                                            QStringLiteral(".csv"));
+    });
+    connect(frame->Btn_Quitter, &ClickLabel::clicked, this, [this] { Btn_Quitter(0); });
+}
+
+void Form1::connectRewards() {
+    connect(supportBilan_->Btn_FinBilan, &ClickLabel::clicked, this, [this] {
+        supportBilan_->hide();
+        if (ResultsFile::DerniereNoteSuffit(context_.folders.Chemin_Bilans +
+                                            context_.Fichier_Bilan)) {
+            supportOnJoue_->prepare(resolveWindowsName(context_.folders.Chemin_Appli,
+                                                       QStringLiteral("ressources\\tobrin.jpg")));
+            supportOnJoue_->show();
+        } else {
+            Btn_Quitter(1);
+        }
+    });
+    connect(supportOnJoue_->Btn_JeuOui, &ClickLabel::clicked, this, [this] {
+        // One game at a time: the frame stays inactive until the game has ended.
+        supportOnJoue_->setActive(false);
+        Services::processes().LanceEtAttend(companionGame());
+        supportOnJoue_->setActive(true);
+        Btn_Quitter(1);
+    });
+    connect(supportOnJoue_->Btn_JeuNon, &ClickLabel::clicked, this, [this] { Btn_Quitter(1); });
+    connect(supportBilan_->Btn_Quitter, &ClickLabel::clicked, this, [this] { Btn_Quitter(2); });
+    connect(supportOnJoue_->Btn_Quitter, &ClickLabel::clicked, this, [this] { Btn_Quitter(3); });
+}
+
+void Form1::playTag(const QWidget *label) {
+    const QString tag = label->property("Tag").toString();
+    if (!tag.isEmpty()) {
+        Services::sound().JoueSon(context_.folders.ressource(tag + QStringLiteral(".mp3")), true);
+    }
+}
+
+void Form1::openLessons() {
+    Appel_granules lessons(context_, screens_, this);
+    lessons.exec();
+    placeFrames();
+    if (lessons.result() == QDialog::Accepted && lessons.lessonResult().recorded) {
+        supportBilan_->showStars(ResultsFile::litStars(lessons.lessonResult().note),
+                                 context_.folders.Chemin_Ressources);
+        supportBilan_->Btn_FinBilan->setBitmap(100);
+        supportBilan_->show();
+    } else {
+        Btn_Quitter(1);
+    }
+}
+
+void Form1::Btn_Quitter(int index) {
+    if (index == 0) {
+        supportAuthentification_->RetireClavier();
+        supportAuthentification_->hide();
+    }
+    supportChoixCode_->hide();
+    supportBilan_->hide();
+    supportOnJoue_->hide();
     supportChoix_->show();
 }
 
@@ -61,5 +222,10 @@ void Form1::placeFrames() {
     const QPoint inner = stage.toTwips(QPoint(width(), height()));
     const QPoint topLeft((inner.x() - HomeFrames::kFrameSize.width()) / 2,
                          (inner.y() - HomeFrames::kFrameSize.height()) / 2);
-    stage.move(supportChoix_, topLeft);
+    for (QWidget *frame :
+         {static_cast<QWidget *>(supportChoix_), static_cast<QWidget *>(supportChoixCode_),
+          static_cast<QWidget *>(supportAuthentification_), static_cast<QWidget *>(supportBilan_),
+          static_cast<QWidget *>(supportOnJoue_)}) {
+        stage.move(frame, topLeft);
+    }
 }

@@ -21,3 +21,11 @@ TilvanoFolders::TilvanoFolders(const QString &programFolder)
 bool TilvanoFolders::ensureResultsFolder() const {
     return DossierExiste(Chemin_Bilans) || CreeDossier(Chemin_Bilans);
 }
+
+QString TilvanoFolders::ressource(const QString &name) const {
+    return resolveWindowsName(Chemin_Ressources, name);
+}
+
+QString TilvanoFolders::base(const QString &name) const {
+    return resolveWindowsName(Chemin_Bases, name);
+}

@@ -11,6 +11,9 @@ public:
     // Creates the results folder when it is missing; a failure has been shown to
     // the user when this returns false.
     bool ensureResultsFolder() const;
+    // A file of the resources or the word base, found whatever its case.
+    QString ressource(const QString &name) const;
+    QString base(const QString &name) const;
 
     QString Chemin_Appli;
     QString Chemin_Bases;

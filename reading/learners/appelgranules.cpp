@@ -1,0 +1,106 @@
+#include "appelgranules.h"
+
+#include "clicklabel.h"
+#include "designcontrols.h"
+#include "homeframes.h"
+#include "picturebox.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "tilvanocontext.h"
+#include "twipsstage.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+namespace {
+constexpr QSize kDesignSize(13560, 9420);
+}
+
+Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context), runner_(runner) {
+    setObjectName(QStringLiteral("Appel_granules"));
+    setModal(true);
+    setAutoFillBackground(true);
+    DesignControls::setBackground(this, Qt::white);
+    const TwipsStage &stage = TwipsStage::program();
+    stage.resize(this, kDesignSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    liste_Exos = new QListWidget(this);
+    liste_Exos->setObjectName(QStringLiteral("liste_Exos"));
+    stage.place(liste_Exos, {2400, 0, 8775, 7320});
+    stage.setFont(liste_Exos, QStringLiteral("Courier New"), 18, true);
+    Btn_Travailler = DesignControls::picture(this, QStringLiteral("Btn_Travailler"),
+                                             {6360, 8040, 960, 960}, 220);
+    Btn_Travailler->setToolTip(QStringLiteral("On commence l'exercice"));
+    Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
+    TextLook small;
+    small.points = 9.75;
+    etiq_reussi =
+        DesignControls::label(this, QStringLiteral("etiq_reussi"), {7560, 8340, 3075, 255},
+                              QStringLiteral("Déja réussi - choisis autre chose"), small);
+    etiq_reussi->hide();
+    Btn_Quitter = HomeFrames::cross(this, QStringLiteral("Btn_Quitter"), {11400, 240, 555, 375},
+                                    QStringLiteral("Retour à l'accueil"));
+
+    connect(liste_Exos, &QListWidget::currentRowChanged, this, &Appel_granules::select);
+    connect(etiq_reussi, &ClickLabel::clicked, this, [this] {
+        Services::sound().JoueSon(context_.folders.ressource(QStringLiteral("0E.mp3")), true);
+    });
+    connect(Btn_Travailler, &ClickLabel::clicked, this, [this] {
+        if (Btn_Travailler->property("Tag").toString() == QLatin1String("True")) {
+            LanceLecon();
+        }
+    });
+    connect(Btn_Quitter, &ClickLabel::clicked, this, &QDialog::reject);
+
+    RemplitLecons();
+}
+
+void Appel_granules::RemplitLecons() {
+    entries_ = LessonList::RemplitLecons(context_.folders.Chemin_Progressions,
+                                         context_.folders.Chemin_Bilans + context_.Fichier_Bilan);
+    for (const LessonList::Entry &entry : std::as_const(entries_)) {
+        liste_Exos->addItem(entry.text);
+    }
+    const int row = LessonList::arrivalSelection(entries_, QLocale());
+    liste_Exos->setCurrentRow(row);
+    if (row >= 0) {
+        liste_Exos->scrollToItem(liste_Exos->item(row));
+    }
+}
+
+void Appel_granules::select(int row) {
+    if (row < 0 || row >= entries_.size()) {
+        Btn_Travailler->setBitmap(220);
+        Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
+        return;
+    }
+    Btn_Travailler->setBitmap(230);
+    Btn_Travailler->setProperty("Tag", QStringLiteral("True"));
+    etiq_reussi->hide();
+    if (LessonList::isPassed(entries_.at(row).text, QLocale())) {
+        Btn_Travailler->setBitmap(240);
+        Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
+        etiq_reussi->show();
+    }
+}
+
+void Appel_granules::LanceLecon() {
+    const int row = liste_Exos->currentRow();
+    if (row < 0 || row >= entries_.size()) {
+        return;
+    }
+    hide();
+    const LessonList::Entry &entry = entries_.at(row);
+    LessonSequence sequence(context_, runner_);
+    result_ =
+        sequence.LanceLecon(QDir(context_.folders.Chemin_Progressions).filePath(entry.fileName),
+                            entry.listPosition, QDate::currentDate());
+    accept();
+}

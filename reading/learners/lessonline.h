@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// One line of a lesson file: a two-letter code, three ignored characters and the
+// payload from the 6th character, which may end with the display option
+// " |  | " + letter.
+struct LessonLine {
+    explicit LessonLine(const QString &line);
+
+    QString code;    // characters 1-2
+    QString payload; // from character 6, the display option cut off
+    QString option;  // the display option letter, or empty
+};
+
+// An instruction line ("mi"): with a "_" anywhere, characters 7-12 name the sound
+// (Ressources + name + ".mp3") and the text starts at character 14; without one,
+// the text is everything from character 6 and there is no sound.
+struct InstructionLine {
+    explicit InstructionLine(const QString &line);
+
+    QString soundCode;
+    QString text;
+};

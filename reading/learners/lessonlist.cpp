@@ -1,0 +1,83 @@
+#include "lessonlist.h"
+
+#include "resultsfile.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int kTitleWidth = 28;
+
+QString firstLineOf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // One line is enough: the title line of a lesson.
+    const QStringList lines = TextFile::splitLines(TextFile::decode(file.read(4096)));
+    return lines.isEmpty() ? QString() : lines.first();
+}
+
+QString noteOf(const QString &entryText) {
+    return entryText.size() >= 5 ? entryText.right(5) : QString();
+}
+
+} // namespace
+
+namespace LessonList {
+
+QStringList lessonFiles(const QString &folder) {
+    const QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    QStringList matching;
+    for (const QString &file : files) {
+        if (file.startsWith(QLatin1String("LEC_"), Qt::CaseInsensitive) &&
+            file.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive)) {
+            matching.append(file);
+        }
+    }
+    return matching;
+}
+
+QString entryText(const QString &fileName, const QString &firstLine, const QString &note) {
+    // A title too long for its column is cut, so that the notes stay in line.
+    const QString title = firstLine.mid(5).left(kTitleWidth);
+    return fileName.mid(4, 3) + u' ' + title.leftJustified(kTitleWidth, u'.') + u' ' + note;
+}
+
+QList<Entry> RemplitLecons(const QString &folder, const QString &learnerFile) {
+    const QHash<QString, QString> notes = ResultsFile::lastNotes(learnerFile);
+    QList<Entry> entries;
+    const QStringList files = lessonFiles(folder);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString firstLine = firstLineOf(QDir(folder).filePath(files.at(i)));
+        if (firstLine.isEmpty()) {
+            continue;
+        }
+        entries.append({files.at(i), i,
+                        entryText(files.at(i), firstLine, notes.value(files.at(i).mid(4, 3)))});
+    }
+    return entries;
+}
+
+QString DerniereNote(const QString &learnerFile, const QString &lessonFileName) {
+    return ResultsFile::lastNotes(learnerFile).value(lessonFileName.mid(4, 3));
+}
+
+int arrivalSelection(const QList<Entry> &entries, const QLocale &locale) {
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        if (ResultsFile::readsAsNumber(noteOf(entries.at(i).text), locale)) {
+            return static_cast<int>(i);
+        }
+    }
+    return entries.isEmpty() ? -1 : 0;
+}
+
+bool isPassed(const QString &entryText, const QLocale &locale) {
+    const QString note = noteOf(entryText);
+    return ResultsFile::readsAsNumber(note, locale) && ResultsFile::leadingValue(note) >= 9;
+}
+
+} // namespace LessonList

@@ -1,0 +1,88 @@
+#include "lessonsequence.h"
+
+#include "dialogs.h"
+#include "exerciserunner.h"
+#include "resultsfile.h"
+#include "services.h"
+#include "tilvanocontext.h"
+#include "wordhelpers.h"
+
+#include <array>
+#include <QFileInfo>
+#include <QLocale>
+
+bool LessonSequence::isExerciseCode(const QString &code) {
+    static const std::array<const char *, 16> kCodes = {"d1", "d2", "d4", "e1", "e2", "e4",
+                                                        "e7", "e5", "c2", "r1", "r2", "r4",
+                                                        "r5", "r8", "r7", "o1"};
+    for (const char *known : kCodes) {
+        if (code == QLatin1String(known)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LessonSequence::LessonSequence(TilvanoContext &context, ExerciseRunner &runner)
+    : context_(context), runner_(runner) {}
+
+LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int listPosition,
+                                                  const QDate &today) {
+    const QStringList lines = ChargeLignes(lessonPath);
+    const QLocale locale;
+    Result result;
+    QString text = u'\t' + ResultsFile::formatDate(today, locale);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        context_.exerciseSuccess = true;
+        context_.currentExerciseLine = line;
+        const QString code = line.left(2);
+        if (code == QLatin1String("ti")) {
+            text += u'\t' + line.mid(5);
+        } else if (code == QLatin1String("mi")) {
+            context_.currentInstructionLine = line;
+        } else if (isExerciseCode(code)) {
+            const ExerciseRunner::Outcome outcome = runner_.run(code, context_);
+            if (outcome.ran) {
+                ++result.items;
+            } else {
+                refuse(lessonPath, line, outcome.refusal);
+                context_.exerciseSuccess = true;
+            }
+        } else if (code == QLatin1String("vv")) {
+            while (i + 1 < lines.size() && !lines.at(i + 1).startsWith(QLatin1String("=="))) {
+                ++i;
+            }
+            ++i;
+        }
+        if (!context_.exerciseSuccess) {
+            ++result.errors;
+            context_.exerciseSuccess = true;
+        }
+    }
+    if (result.items == 0) {
+        // Nothing was practised: no note to give, nothing to record.
+        return result;
+    }
+    result.note = float(result.items - result.errors) * 10.0F / float(result.items);
+    text += u'\t' + ResultsFile::formatCount(result.items) + u'\t' +
+            ResultsFile::formatCount(result.errors) + u'\t' +
+            ResultsFile::formatNote(result.note, locale);
+    result.recorded = ResultsFile::EcritBilan(
+        context_.folders.Chemin_Bilans + context_.Fichier_Bilan, listPosition, text);
+    if (!result.recorded) {
+        Services::dialogs().warning(
+            QStringLiteral("Problème !"),
+            QStringLiteral("Le résultat de la leçon n'a pas pu être écrit dans :\r\n") +
+                context_.folders.Chemin_Bilans + context_.Fichier_Bilan);
+    }
+    return result;
+}
+
+void LessonSequence::refuse(const QString &lessonPath, const QString &line, const QString &reason) {
+    Services::dialogs().warning(
+        QStringLiteral("Tilvano"),
+        QStringLiteral("Une ligne de la leçon %1 ne peut pas être jouée :\n\n« %2 »\n\n%3\n\n"
+                       "La leçon continue avec la ligne suivante.")
+            .arg(QFileInfo(lessonPath).fileName(), line, reason));
+}

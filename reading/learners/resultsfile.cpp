@@ -1,0 +1,112 @@
+#include "resultsfile.h"
+
+#include "textfile.h"
+
+#include <cmath>
+#include <QRegularExpression>
+
+namespace {
+
+// A line cut short by a power cut has no note at its end: it is passed over.
+bool isCompleteLine(const QString &line) {
+    static const QRegularExpression note(QStringLiteral("\\t\\d\\d\\D\\d\\d$"));
+    return line.size() >= 3 && note.match(line).hasMatch();
+}
+
+QStringList completeLines(const QString &path) {
+    QStringList lines;
+    const QStringList all = TextFile::readLines(path);
+    for (const QString &line : all.mid(1)) {
+        if (isCompleteLine(line)) {
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace ResultsFile {
+
+QString headerLine() {
+    return QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote");
+}
+
+bool create(const QString &path) {
+    return TextFile::write(path, headerLine() + QStringLiteral("\r\n"));
+}
+
+bool EcritBilan(const QString &path, int listPosition, const QString &text) {
+    const QString line = QStringLiteral("%1").arg(listPosition + 1, 3, 10, QLatin1Char('0')) +
+                         text + QStringLiteral("\r\n");
+    return TextFile::append(path, line);
+}
+
+QString formatCount(int count) {
+    return QStringLiteral("%1").arg(count, 2, 10, QLatin1Char('0'));
+}
+
+QString formatNote(float note, const QLocale &locale) {
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(double(note), 'f', 2).rightJustified(5, u'0');
+}
+
+QString formatDate(const QDate &date, const QLocale &locale) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QChar separator = u'/';
+    for (QChar ch : format) {
+        if (!ch.isLetter()) {
+            separator = ch;
+            break;
+        }
+    }
+    return date.toString(QStringLiteral("yyyy%1MM%1dd").arg(separator));
+}
+
+double leadingValue(const QString &text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?\\d*(\\.\\d*)?)"));
+    const QString matched = number.match(text).captured(1);
+    bool ok = false;
+    const double value = matched.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+int litStars(double note) {
+    return std::clamp(roundHalfEven(note), 0, 10);
+}
+
+bool readsAsNumber(const QString &note, const QLocale &locale) {
+    // An entry without a note ends with a space: it never reads as a number.
+    if (note.isEmpty() || note.contains(u' ')) {
+        return false;
+    }
+    bool ok = false;
+    locale.toDouble(note, &ok);
+    if (!ok) {
+        QLocale::c().toDouble(note, &ok);
+    }
+    return ok;
+}
+
+QHash<QString, QString> lastNotes(const QString &path) {
+    QHash<QString, QString> notes;
+    for (const QString &line : completeLines(path)) {
+        notes.insert(line.left(3), line.right(5));
+    }
+    return notes;
+}
+
+bool DerniereNoteSuffit(const QString &path) {
+    const QStringList lines = completeLines(path);
+    if (lines.isEmpty()) {
+        return false;
+    }
+    return roundHalfEven(leadingValue(lines.last().right(5))) > 8;
+}
+
+} // namespace ResultsFile

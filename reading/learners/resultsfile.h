@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QString>
+
+// A learner's results file: a header line, then one line per finished lesson,
+// TAB-separated, Windows-1252, CR LF. It is only created or appended to.
+namespace ResultsFile {
+
+QString headerLine();
+// Creates the file with its header line alone, replacing any file of that name.
+bool create(const QString &path);
+// Appends the lesson number (list position + 1, three digits) and the text as one line.
+bool EcritBilan(const QString &path, int listPosition, const QString &text);
+
+// "00" for counts, "00.00" with the locale's decimal separator for the note.
+QString formatCount(int count);
+QString formatNote(float note, const QLocale &locale);
+// "yyyy/mm/dd" with the locale's date separator.
+QString formatDate(const QDate &date, const QLocale &locale);
+
+// The leading number of the text, with only "." as a decimal point ("08,57" -> 8).
+double leadingValue(const QString &text);
+// Rounded to the nearest whole number, a half to the even neighbour.
+int roundHalfEven(double value);
+// Stars lit for a note: the note rounded, 0 to 10.
+int litStars(double note);
+// True when a note (last five characters of a line) counts as a number.
+bool readsAsNumber(const QString &note, const QLocale &locale);
+
+// The last note of each lesson number, from one reading of the file: for every
+// number, the last five characters of its last complete line.
+QHash<QString, QString> lastNotes(const QString &path);
+// Whether the note at the end of the file's last line is good enough for the game.
+bool DerniereNoteSuffit(const QString &path);
+
+} // namespace ResultsFile

@@ -1,0 +1,59 @@
+#include "worddisplay.h"
+
+#include "fileservices.h"
+#include "richtextbox.h"
+#include "twipsstage.h"
+
+#include <QImageReader>
+#include <QLabel>
+
+void AfficheMot(const QString &word, RichTextBox *box, const QString &fontName, double size,
+                bool colour) {
+    QString shown = word;
+    shown.remove(u'{').remove(u'}');
+    box->setWord(shown);
+    if (colour) {
+        int removed = 0;
+        qsizetype open = word.indexOf(u'{');
+        while (open >= 0) {
+            const qsizetype close = word.indexOf(u'}', open + 1);
+            if (close < 0) {
+                break;
+            }
+            const int start = static_cast<int>(open) - removed;
+            box->colourRange(start, static_cast<int>(close - open - 1), Qt::red);
+            removed += 2;
+            open = word.indexOf(u'{', close + 1);
+        }
+    }
+    box->setWordFont(fontName, size);
+    box->setCentred(true);
+}
+
+bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {
+    picture->clear();
+    if (!FichierExiste(path)) {
+        return false;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull() || image.height() == 0) {
+        return false;
+    }
+    const double ratio = double(image.width()) / image.height();
+    QRect place;
+    if (ratio >= 1) {
+        const int height = static_cast<int>(frame.height() / ratio);
+        place =
+            QRect(frame.left(), frame.top() + (frame.height() - height) / 2, frame.width(), height);
+    } else {
+        const int width = static_cast<int>(frame.width() * ratio);
+        place =
+            QRect(frame.left() + (frame.width() - width) / 2, frame.top(), width, frame.height());
+    }
+    TwipsStage::program().place(picture, place);
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap::fromImage(image));
+    return true;
+}
