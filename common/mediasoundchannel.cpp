@@ -1,5 +1,7 @@
 #include "mediasoundchannel.h"
 
+#include "fileservices.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -62,6 +64,9 @@ void MediaSoundChannel::stopSound() {
 }
 
 bool MediaSoundChannel::startFile(const QString &path) {
+    if (!FichierExiste(path)) {
+        return false;
+    }
     ensurePlayer();
     if (path != currentPath_) {
         // A source already loaded is replayed without decoding it again.

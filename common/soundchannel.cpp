@@ -1,7 +1,5 @@
 #include "soundchannel.h"
 
-#include "fileservices.h"
-
 #include <QEventLoop>
 #include <QTimer>
 
@@ -56,9 +54,6 @@ void SoundChannel::stop() {
 
 void SoundChannel::openAndPlay(const QString &path, int volG, int volD) {
     stopSound();
-    if (!FichierExiste(path)) {
-        return;
-    }
     left_ = 100;
     right_ = 100;
     VolumeSon(QStringLiteral("left"), volG);

@@ -36,7 +36,7 @@ Q_SIGNALS:
 
 protected:
     virtual void stopSound() = 0;
-    // Starts the file (false: nothing plays).
+    // Starts the file; a missing or unplayable file plays nothing (false).
     virtual bool startFile(const QString &path) = 0;
     virtual bool startWave(const QByteArray &wave) = 0;
     // Volumes 0..100 of the sound now in the channel.

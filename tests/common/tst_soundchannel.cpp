@@ -29,7 +29,8 @@ private Q_SLOTS:
         channel.JoueSon(existing_, true);
         channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), true);
         QCOMPARE(channel.stops, 2);
-        QCOMPARE(channel.played, QStringList{existing_});
+        QCOMPARE(channel.played,
+                 (QStringList{existing_, dir_.filePath(QStringLiteral("absent.mp3"))}));
     }
 
     void volumeSon_data() {

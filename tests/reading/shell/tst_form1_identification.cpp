@@ -1,0 +1,372 @@
+#include "appelgranules.h"
+#include "clicklabel.h"
+#include "desktopsetup.h"
+#include "fixtures.h"
+#include "form1.h"
+#include "picturebox.h"
+#include "processes.h"
+#include "randomsource.h"
+#include "recorders.h"
+#include "services.h"
+#include "textfile.h"
+#include "twipsstage.h"
+
+#include <functional>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kHeader = QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote");
+
+// Runs the action on the modal window once it is open (a modal exec() waits).
+void onModal(const std::function<void(QWidget *)> &action) {
+    auto *poll = new QTimer;
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr && waited->elapsed() < 5000) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        QVERIFY2(modal != nullptr, "no modal window opened");
+        action(modal);
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestForm1Identification : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Form1> form_;
+    RecordingSoundChannel *sound_ = nullptr;
+    RecordingDocuments *documents_ = nullptr;
+    RecordingDialogs *dialogs_ = nullptr;
+
+    template <typename T> T *child(const QString &name) {
+        T *found = form_->findChild<T *>(name);
+        if (found == nullptr) {
+            qWarning("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    QString bilans() const { return dir_->path() + QStringLiteral("/Bilans/"); }
+    bool visible(const QString &frame) { return child<QWidget>(frame)->isVisible(); }
+    void writeResults(const QString &code, const QStringList &lines) {
+        TextFile::write(bilans() + code + QStringLiteral(".csv"),
+                        TextFile::joinLines(QStringList{kHeader} + lines));
+    }
+    void typeCode(const QString &code) {
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitOui")));
+        for (QChar ch : code) {
+            const int index = static_cast<int>(QStringLiteral("0123456789ABCDEFMPRT").indexOf(ch));
+            click(child<ClickLabel>(QStringLiteral("Clavier(%1)").arg(index)));
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        Fixtures::isolateEnvironment();
+        DesktopSetup::prepare(*qApp);
+        QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir(dir_->path()).mkpath(QStringLiteral("Progressions"));
+        TextFile::write(
+            dir_->path() + QStringLiteral("/Progressions/LEC_001.TXT"),
+            TextFile::joinLines({QStringLiteral("ti   Les voyelles"), QStringLiteral("e1   a mi"),
+                                 QStringLiteral("e1   o to")}));
+        sound_ = install<RecordingSoundChannel>(Services::setSound);
+        documents_ = install<RecordingDocuments>(Services::setDocuments);
+        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
+        Services::random().setFixedSeed(7);
+        form_ = std::make_unique<Form1>(dir_->path());
+        form_->resize(1100, 800);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() {
+        form_.reset();
+        Services::random().setFixedSeed(std::nullopt);
+    }
+
+    void newChildPicksACodeAndGetsAFile() {
+        // Most codes are taken: the draws must go on until free codes are found.
+        for (QChar a : QStringLiteral("0123456789ABCDEFMPRT")) {
+            for (QChar b : QStringLiteral("0123456789ABCDEF")) {
+                writeResults(QString(a) + b, {});
+            }
+        }
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
+        QVERIFY(visible(QStringLiteral("Support_ChoixCode")));
+        QVERIFY(!visible(QStringLiteral("Support_Choix")));
+        QStringList codes;
+        for (int i = 0; i < 4; ++i) {
+            auto *slot = child<ClickLabel>(QStringLiteral("Btn_Code(%1)").arg(i));
+            QVERIFY(slot->isVisible());
+            QCOMPARE(slot->text().size(), 2);
+            QVERIFY2(!QFile::exists(bilans() + slot->text() + QStringLiteral(".csv")),
+                     qPrintable(slot->text()));
+            codes.append(slot->text());
+        }
+        codes.removeDuplicates();
+        QCOMPARE(codes.size(), 4);
+
+        auto *chosen = child<ClickLabel>(QStringLiteral("Btn_Code(2)"));
+        const QString code = chosen->text();
+        click(chosen);
+        QCOMPARE(chosen->palette().color(QPalette::Window), QColor(192, 208, 240));
+        QVERIFY(child<ClickLabel>(QStringLiteral("Btn_Code(0)"))->isHidden());
+        QVERIFY(child<ClickLabel>(QStringLiteral("Label1(4)"))->isVisible());
+        QCOMPARE(form_->context().Fichier_Bilan, code + QStringLiteral(".csv"));
+        QFile file(bilans() + code + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Num\tDate\tLe\xe7on\tItems\tErreurs\tNote\r\n"));
+
+        // On to the lessons, then back home by the lesson screen's cross.
+        auto *retour = child<PictureBox>(QStringLiteral("Btn_Retour"));
+        QCOMPARE(retour->bitmapNumber(), 100);
+        bool sawLessons = false;
+        onModal([&sawLessons](QWidget *modal) {
+            auto *lessons = qobject_cast<Appel_granules *>(modal);
+            QVERIFY(lessons != nullptr);
+            sawLessons = lessons->liste_Exos->count() == 1;
+            QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
+        });
+        click(retour);
+        QVERIFY(sawLessons);
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        QVERIFY(!visible(QStringLiteral("Support_ChoixCode")));
+    }
+
+    void everyDrawIsNewOnEachVisit() {
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
+        click(child<ClickLabel>(QStringLiteral("Btn_Quitter(1)")));
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        Services::random().setFixedSeed(8);
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(child<ClickLabel>(QStringLiteral("Btn_Code(%1)").arg(i))->isVisible());
+        }
+        QVERIFY(child<PictureBox>(QStringLiteral("Btn_Retour"))->isHidden());
+        QVERIFY(child<ClickLabel>(QStringLiteral("Label1(4)"))->isHidden());
+    }
+
+    void keyboardHasTwoRowsOfTwentyKeys() {
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitOui")));
+        QVERIFY(visible(QStringLiteral("Support_Authentification")));
+        const QString alphabet = QStringLiteral("0123456789ABCDEFMPRT");
+        for (int i = 0; i < 20; ++i) {
+            auto *key = child<ClickLabel>(QStringLiteral("Clavier(%1)").arg(i));
+            QCOMPARE(key->text(), QString(alphabet.at(i)));
+            QVERIFY(key->isVisible() && key->isEnabled());
+            const int column = i % 10;
+            const int row = i / 10;
+            QCOMPARE(TwipsStage::twipsOf(key),
+                     QRect(120 + column * 465, 660 + row * 525, 435, 495));
+            QCOMPARE(key->cursor().shape(), Qt::BitmapCursor);
+        }
+        // Leaving by the cross and coming back builds the same keyboard anew.
+        click(child<ClickLabel>(QStringLiteral("Btn_Quitter(0)")));
+        QVERIFY(form_->findChild<ClickLabel *>(QStringLiteral("Clavier(5)")) == nullptr);
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitOui")));
+        QCOMPARE(TwipsStage::twipsOf(child<ClickLabel>(QStringLiteral("Clavier(19)"))),
+                 QRect(120 + 9 * 465, 660 + 525, 435, 495));
+        QCOMPARE(form_->findChildren<ClickLabel *>(QRegularExpression(QStringLiteral("^Clavier")))
+                     .size(),
+                 20);
+    }
+
+    void knownChildReachesTheLessonList() {
+        writeResults(QStringLiteral("A7"), {});
+        typeCode(QStringLiteral("A7"));
+        QCOMPARE(child<ClickLabel>(QStringLiteral("AfficheCode"))->text(), QStringLiteral("A7"));
+        auto *travailler = child<PictureBox>(QStringLiteral("Btn_Travailler"));
+        QCOMPARE(travailler->bitmapNumber(), 230);
+        QCOMPARE(travailler->property("Tag").toString(), QStringLiteral("ok"));
+        QVERIFY(child<PictureBox>(QStringLiteral("Btn_Bilan"))->isVisible());
+        QVERIFY(child<ClickLabel>(QStringLiteral("Btn_Efface"))->isHidden());
+        // A third key does nothing: the keys are off.
+        click(child<ClickLabel>(QStringLiteral("Clavier(3)")));
+        QCOMPARE(child<ClickLabel>(QStringLiteral("AfficheCode"))->text(), QStringLiteral("A7"));
+
+        click(child<PictureBox>(QStringLiteral("Btn_Bilan")));
+        QCOMPARE(documents_->opened, QStringList{bilans() + QStringLiteral("A7.csv")});
+        QVERIFY(visible(QStringLiteral("Support_Authentification")));
+
+        QString listed;
+        onModal([&listed](QWidget *modal) {
+            auto *lessons = qobject_cast<Appel_granules *>(modal);
+            listed = lessons->liste_Exos->item(0)->text();
+            QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
+        });
+        click(travailler);
+        QCOMPARE(listed, QStringLiteral("001 Les voyelles................ "));
+        QCOMPARE(form_->context().Fichier_Bilan, QStringLiteral("A7.csv"));
+        QVERIFY(form_->findChild<ClickLabel *>(QStringLiteral("Clavier(5)")) == nullptr);
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+    }
+
+    void unknownCodeShowsTheRedCrossAndCreatesNothing() {
+        typeCode(QStringLiteral("T0"));
+        auto *travailler = child<PictureBox>(QStringLiteral("Btn_Travailler"));
+        QCOMPARE(travailler->bitmapNumber(), 240);
+        QCOMPARE(travailler->property("Tag").toString(), QStringLiteral("efface"));
+        QVERIFY(child<PictureBox>(QStringLiteral("Btn_Bilan"))->isHidden());
+        QVERIFY(!QFile::exists(bilans() + QStringLiteral("T0.csv")));
+        click(travailler);
+        QCOMPARE(child<ClickLabel>(QStringLiteral("AfficheCode"))->text(), QString());
+        QVERIFY(child<ClickLabel>(QStringLiteral("Clavier(0)"))->isEnabled());
+        QVERIFY(travailler->isHidden());
+        QVERIFY(visible(QStringLiteral("Support_Authentification")));
+    }
+
+    void labelsPlayTheirSound() {
+        click(child<ClickLabel>(QStringLiteral("Label1(2)")));
+        click(child<ClickLabel>(QStringLiteral("Label1(0)")));
+        click(child<ClickLabel>(QStringLiteral("btn_HP")));
+        QCOMPARE(sound_->played,
+                 (QStringList{dir_->path() + QStringLiteral("/Ressources/0A.mp3"),
+                              dir_->path() + QStringLiteral("/Ressources/0H.mp3")}));
+        click(child<ClickLabel>(QStringLiteral("btn_site")));
+        QCOMPARE(documents_->opened, QStringList{Form1::siteAddress()});
+    }
+
+    void lessonEndsOnTheStars_data() {
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<bool>("game");
+        QTest::addRow("one of two failed") << QList<int>{1, 0} << 5 << false;
+        QTest::addRow("all right") << QList<int>{0, 0} << 10 << true;
+    }
+    void lessonEndsOnTheStars() {
+        QFETCH(QList<int>, wrong);
+        QFETCH(int, stars);
+        QFETCH(bool, game);
+        auto *processes = install<RecordingProcesses>(Services::setProcesses);
+        int exercise = 0;
+        form_->screens().add({QStringLiteral("e1")},
+                             [&exercise, wrong](TilvanoContext &context, QWidget *) {
+                                 if (wrong.value(exercise++) > 0) {
+                                     context.exerciseSuccess = false;
+                                 }
+                                 return ExerciseRunner::Outcome{true, {}};
+                             });
+        writeResults(QStringLiteral("B2"), {});
+        typeCode(QStringLiteral("B2"));
+        onModal([](QWidget *modal) {
+            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
+                              Qt::LeftButton);
+        });
+        click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+        QVERIFY(visible(QStringLiteral("Support_Bilan")));
+        int lit = 0;
+        for (int i = 0; i < 10; ++i) {
+            lit += child<QLabel>(QStringLiteral("Image1(%1)").arg(i))->property("lit").toBool() ? 1
+                                                                                                : 0;
+            QVERIFY(!child<QLabel>(QStringLiteral("Image1(%1)").arg(i))->pixmap().isNull());
+        }
+        QCOMPARE(lit, stars);
+        QVERIFY(child<QLabel>(QStringLiteral("Image1(0)"))->property("lit").toBool());
+
+        click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
+        QCOMPARE(visible(QStringLiteral("Support_OnJoue")), game);
+        if (game) {
+            QCOMPARE(child<PictureBox>(QStringLiteral("Btn_JeuOui"))->bitmapNumber(), 100);
+            QCOMPARE(child<PictureBox>(QStringLiteral("Btn_JeuNon"))->bitmapNumber(), 130);
+            click(child<PictureBox>(QStringLiteral("Btn_JeuOui")));
+            QCOMPARE(processes->started, QStringList{dir_->path() + QStringLiteral("/vosk/vosk")});
+        }
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        QVERIFY(!visible(QStringLiteral("Support_Bilan")));
+    }
+
+    void theRealGameRunsAndHomeComesBackAfterIt() {
+        QDir(dir_->path()).mkpath(QStringLiteral("vosk"));
+        const QString game = dir_->path() + QStringLiteral("/vosk/vosk.exe");
+        QFile script(game);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 0.5\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Services::setProcesses(std::make_unique<ChildProcessLauncher>());
+        QCOMPARE(form_->companionGame(), game);
+        form_->screens().add({QStringLiteral("e1")}, [](TilvanoContext &, QWidget *) {
+            return ExerciseRunner::Outcome{true, {}};
+        });
+        writeResults(QStringLiteral("C3"), {});
+        typeCode(QStringLiteral("C3"));
+        onModal([](QWidget *modal) {
+            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
+                              Qt::LeftButton);
+        });
+        click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+        click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
+        auto *yes = child<PictureBox>(QStringLiteral("Btn_JeuOui"));
+        bool inactiveWhileRunning = false;
+        QTimer::singleShot(
+            200, [&inactiveWhileRunning, yes] { inactiveWhileRunning = !yes->isEnabled(); });
+        QElapsedTimer timer;
+        timer.start();
+        click(yes);
+        QVERIFY(timer.elapsed() >= 450);
+        QVERIFY(inactiveWhileRunning);
+        QVERIFY(yes->isEnabled());
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        QVERIFY(!visible(QStringLiteral("Support_OnJoue")));
+    }
+
+    void missingGameComesHomeAtOnce() {
+        Services::setProcesses(std::make_unique<ChildProcessLauncher>());
+        form_->screens().add({QStringLiteral("e1")}, [](TilvanoContext &, QWidget *) {
+            return ExerciseRunner::Outcome{true, {}};
+        });
+        writeResults(QStringLiteral("D4"), {});
+        typeCode(QStringLiteral("D4"));
+        onModal([](QWidget *modal) {
+            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
+                              Qt::LeftButton);
+        });
+        click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+        click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
+        QVERIFY(child<QLabel>(QStringLiteral("Image_Tobrin"))->pixmap().isNull());
+        click(child<PictureBox>(QStringLiteral("Btn_JeuOui")));
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        QVERIFY(dialogs_->warnings.isEmpty());
+    }
+
+    void exerciseWithoutScreenIsRefusedByName() {
+        writeResults(QStringLiteral("E5"), {});
+        typeCode(QStringLiteral("E5"));
+        onModal([](QWidget *modal) {
+            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
+                              Qt::LeftButton);
+        });
+        click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+        QCOMPARE(dialogs_->warnings.size(), 2);
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("« e1   a mi »")));
+        // Nothing ran: nothing recorded, back home.
+        QCOMPARE(TextFile::readLines(bilans() + QStringLiteral("E5.csv")).size(), 1);
+        QVERIFY(visible(QStringLiteral("Support_Choix")));
+    }
+};
+
+QTEST_MAIN(TestForm1Identification)
+#include "tst_form1_identification.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exerciserunner.h"
+#include "tilvanocontext.h"
+
+#include <QList>
+#include <QStringList>
+
+// Stands in for the exercise screens: records each exercise it is given and
+// answers it as a child would, wrongly a number of times first (or refuses it).
+class ScriptedRunner : public ExerciseRunner {
+public:
+    struct Seen {
+        QString code;
+        QString exerciseLine;
+        QString instructionLine;
+    };
+
+    // Wrong answers before the right one, exercise by exercise; -1 refuses the line.
+    QList<int> wrongAnswers;
+    QList<Seen> seen;
+
+    Outcome run(const QString &code, TilvanoContext &context) override {
+        const int index = static_cast<int>(seen.size());
+        seen.append({code, context.currentExerciseLine, context.currentInstructionLine});
+        const int wrong = index < wrongAnswers.size() ? wrongAnswers.at(index) : 0;
+        if (wrong < 0) {
+            return {false, QStringLiteral("Il faut au moins trois mots.")};
+        }
+        for (int i = 0; i < wrong; ++i) {
+            context.exerciseSuccess = false;
+        }
+        return {true, {}};
+    }
+};
