@@ -44,8 +44,7 @@ ClickLabel *label(QWidget *parent, const QString &name, const QRect &twips, cons
     const TwipsStage &stage = TwipsStage::program();
     stage.place(result, twips);
     stage.setFont(result, SymbolGlyphs::family(look.family), look.points, look.bold);
-    result->setAlignment(look.centred ? Qt::AlignHCenter | Qt::AlignTop
-                                      : Qt::AlignLeft | Qt::AlignTop);
+    result->setAlignment(look.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     result->setAutoFillBackground(true);
     QPalette palette = result->palette();
     palette.setColor(QPalette::WindowText, look.colour);

@@ -81,16 +81,11 @@ int litStars(double note) {
 }
 
 bool readsAsNumber(const QString &note, const QLocale &locale) {
-    // An entry without a note ends with a space: it never reads as a number.
-    if (note.isEmpty() || note.contains(u' ')) {
-        return false;
-    }
+    // A note written on a system with the other decimal separator still counts.
+    static const QRegularExpression written(QStringLiteral("^\\d+([.,]\\d+)?$"));
     bool ok = false;
     locale.toDouble(note, &ok);
-    if (!ok) {
-        QLocale::c().toDouble(note, &ok);
-    }
-    return ok;
+    return !note.contains(u' ') && (ok || written.match(note).hasMatch());
 }
 
 QHash<QString, QString> lastNotes(const QString &path) {

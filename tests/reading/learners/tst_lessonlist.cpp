@@ -79,6 +79,8 @@ private Q_SLOTS:
             LessonList::RemplitLecons(lessons_, dir_.filePath(QStringLiteral("new.csv")));
         QCOMPARE(LessonList::arrivalSelection(fresh, french), 0);
         QCOMPARE(LessonList::arrivalSelection({}, french), -1);
+        // Notes written with a comma are found on a system that writes points.
+        QCOMPARE(LessonList::arrivalSelection(entries, QLocale::c()), 1);
     }
 
     void passedLessons_data() {
@@ -91,6 +93,7 @@ private Q_SLOTS:
         QTest::addRow("08.90") << "08.90" << false;
         QTest::addRow("10,00") << "10,00" << true;
         QTest::addRow("no note") << "" << false;
+        QTest::addRow("comma read on a system with points") << "09,50" << true;
     }
     void passedLessons() {
         QFETCH(QString, note);
@@ -98,6 +101,7 @@ private Q_SLOTS:
         const QString text = LessonList::entryText(QStringLiteral("LEC_001.TXT"),
                                                    QStringLiteral("ti   Lecture 2015"), note);
         QCOMPARE(LessonList::isPassed(text, QLocale(QStringLiteral("fr_FR"))), passed);
+        QCOMPARE(LessonList::isPassed(text, QLocale::c()), passed);
     }
 };
 
