@@ -24,6 +24,9 @@ struct TextLook {
 // symbol font ("Wingdings", "Webdings") is drawn with its Unicode twin.
 namespace DesignControls {
 
+// The highlight of a chosen box or proposal (15782080: red 192, green 208, blue 240).
+inline const QColor kHighlight = QColor(192, 208, 240);
+
 ClickLabel *label(QWidget *parent, const QString &name, const QRect &twips, const QString &caption,
                   const TextLook &look);
 PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips, int bitmap = 0);

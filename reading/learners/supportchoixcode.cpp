@@ -12,7 +12,6 @@
 namespace {
 // 400 codes in all: past this many draws a slot is left hidden for this visit.
 constexpr int kMostDraws = 4000;
-const QColor kChosen = QColor(192, 208, 240);
 } // namespace
 
 SupportChoixCode::SupportChoixCode(QWidget *parent) : QFrame(parent) {
@@ -79,7 +78,7 @@ void SupportChoixCode::propose(const QString &resultsFolder, RandomSource &rando
 QString SupportChoixCode::choose(int slot) {
     for (int i = 0; i < kSlots; ++i) {
         if (i == slot) {
-            DesignControls::setBackground(Btn_Code[i], kChosen);
+            DesignControls::setBackground(Btn_Code[i], DesignControls::kHighlight);
         } else {
             Btn_Code[i]->hide();
         }

@@ -5,6 +5,7 @@
 #include "designcontrols.h"
 #include "dialogs.h"
 #include "documents.h"
+#include "exercisescreens.h"
 #include "fileservices.h"
 #include "homeframes.h"
 #include "picturebox.h"
@@ -41,6 +42,7 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     supportAuthentification_ = new SupportAuthentification(this, context_.folders.Chemin_Bilans);
     supportBilan_ = new SupportBilan(this);
     supportOnJoue_ = new SupportOnJoue(this);
+    registerExerciseScreens(screens_);
     connectHome();
     connectCodeChoice();
     connectKeyboard();

@@ -353,6 +353,10 @@ private Q_SLOTS:
     }
 
     void exerciseWithoutScreenIsRefusedByName() {
+        TextFile::write(
+            dir_->path() + QStringLiteral("/Progressions/LEC_001.TXT"),
+            TextFile::joinLines({QStringLiteral("ti   Recycler"), QStringLiteral("d1   a mi"),
+                                 QStringLiteral("d1   o to")}));
         writeResults(QStringLiteral("E5"), {});
         typeCode(QStringLiteral("E5"));
         onModal([](QWidget *modal) {
@@ -361,7 +365,7 @@ private Q_SLOTS:
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         QCOMPARE(dialogs_->warnings.size(), 2);
-        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("« e1   a mi »")));
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("« d1   a mi »")));
         // Nothing ran: nothing recorded, back home.
         QCOMPARE(TextFile::readLines(bilans() + QStringLiteral("E5.csv")).size(), 1);
         QVERIFY(visible(QStringLiteral("Support_Choix")));

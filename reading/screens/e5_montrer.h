@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exercisescreen.h"
+
+#include <array>
+#include <QStringList>
+
+// Showing words: a picture and a sentence, one word a box; the child highlights
+// the words that the instruction asks for.
+class E5_montrer : public ExerciseScreen {
+    Q_OBJECT
+
+public:
+    static constexpr int kBoxes = 10;
+
+    E5_montrer(TilvanoContext &context, QWidget *parent);
+    static QString refusal(const LessonLine &line);
+    // The payload cut to fit the ten boxes.
+    static QString shortened(const QString &payload);
+
+    std::array<RichTextBox *, kBoxes> boxes{};
+    QLabel *Illustration;
+
+private:
+    void clickBox(int index);
+    void clickOk();
+    int highlighted() const;
+    void writeWords(bool plainly);
+
+    QStringList words_;
+    int toShow_ = 0;
+};

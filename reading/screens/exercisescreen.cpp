@@ -1,0 +1,168 @@
+#include "exercisescreen.h"
+
+#include "clicklabel.h"
+#include "designcontrols.h"
+#include "dialogs.h"
+#include "homeframes.h"
+#include "picturebox.h"
+#include "programexit.h"
+#include "richtextbox.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "speech.h"
+#include "tilvanocontext.h"
+#include "twipsstage.h"
+#include "worddisplay.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+constexpr QRect kConsigne{(13755 - 10875) / 2, 240, 10875, 435};
+constexpr QSize kCross{555, 375};
+} // namespace
+
+ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(context), line_(context.currentExerciseLine) {
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("Tilvano"));
+    setModal(true);
+    const TwipsStage &stage = TwipsStage::program();
+    stage.resize(this, kInnerSize);
+    setFixedSize(size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    setAutoFillBackground(true);
+    DesignControls::setBackground(this, Qt::white);
+
+    const InstructionLine instruction(context.currentInstructionLine);
+    TextLook consigne;
+    consigne.points = 18;
+    Etiq_Consigne = DesignControls::label(this, QStringLiteral("Etiq_Consigne"), kConsigne,
+                                          instruction.text, consigne);
+    Etiq_Consigne->setProperty("Tag", instruction.soundCode);
+    connect(Etiq_Consigne, &ClickLabel::clicked, this, &ExerciseScreen::sayInstruction);
+
+    Btn_Quitter = HomeFrames::cross(this, QStringLiteral("Btn_Quitter"),
+                                    {kInnerSize.width() - kCross.width() - 200, kConsigne.top(),
+                                     kCross.width(), kCross.height()},
+                                    QStringLiteral("Quitter le programme"));
+    connect(Btn_Quitter, &ClickLabel::clicked, this, &ExerciseScreen::quit);
+
+    Btn_Ok = DesignControls::picture(this, QStringLiteral("Btn_Ok"),
+                                     {centredLeft(kOkSize), 6000, kOkSize, kOkSize}, 100);
+    Btn_Ok->setProperty("Tag", QString());
+    Btn_Ok->hide();
+
+    auto *sink = new QLineEdit(this);
+    sink->setObjectName(QStringLiteral("command1"));
+    sink->setFrame(false);
+    sink->setGeometry(-100, -100, 10, 10);
+    command1 = sink;
+}
+
+void ExerciseScreen::setFocusSinkName(const QString &name) {
+    command1->setObjectName(name);
+}
+
+QString ExerciseScreen::okTag() const {
+    return Btn_Ok->property("Tag").toString();
+}
+
+void ExerciseScreen::setOk(int bitmap, const QString &tag) {
+    Btn_Ok->setBitmap(bitmap);
+    Btn_Ok->setProperty("Tag", tag);
+}
+
+void ExerciseScreen::placeOk(int top) {
+    TwipsStage::program().place(Btn_Ok, {centredLeft(kOkSize), top, kOkSize, kOkSize});
+}
+
+QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, const QString &stem) {
+    auto *picture = new ClickLabel(this);
+    picture->setObjectName(name);
+    picture->setProperty("Tag", stem);
+    picture->setProperty("cadre", frame);
+    PlaceImage(picture, frame, context_.folders.base(stem + QStringLiteral(".jpg")));
+    connect(picture, &ClickLabel::clicked, this, [this, picture] {
+        Services::sound().JoueSon(
+            context_.folders.base(picture->property("Tag").toString() + QStringLiteral(".mp3")),
+            true);
+    });
+    return picture;
+}
+
+RichTextBox *ExerciseScreen::wordBox(const QString &name, const QRect &twips) {
+    auto *box = new RichTextBox(this);
+    box->setObjectName(name);
+    TwipsStage::program().place(box, twips);
+    return box;
+}
+
+int ExerciseScreen::measure(const QString &text, const QString &family, double points) {
+    // At the design scale: 15 twips to a pixel.
+    const QFont font = TwipsStage(1.0).font(family, points);
+    return QFontMetrics(font).horizontalAdvance(text) * TwipsStage::kTwipsPerPixel;
+}
+
+void ExerciseScreen::wrong(const QString &tryAgainTag) {
+    setOk(240, tryAgainTag);
+    Btn_Ok->show();
+    playRessource(QStringLiteral("b_echec.mp3"));
+    context_.exerciseSuccess = false;
+}
+
+void ExerciseScreen::right() {
+    setOk(230, QStringLiteral("suite"));
+    Btn_Ok->show();
+    playRessource(QStringLiteral("b_reussi.mp3"));
+}
+
+void ExerciseScreen::playRessource(const QString &name) {
+    Services::sound().JoueSon(context_.folders.ressource(name), true);
+}
+
+void ExerciseScreen::finish() {
+    finishing_ = true;
+    accept();
+}
+
+void ExerciseScreen::focusSink() {
+    command1->setFocus();
+}
+
+void ExerciseScreen::reject() {
+    // A screen cannot be skipped: Escape and the window's close do nothing.
+}
+
+void ExerciseScreen::closeEvent(QCloseEvent *event) {
+    if (!finishing_) {
+        event->ignore();
+    }
+}
+
+void ExerciseScreen::sayInstruction() {
+    const QString code = Etiq_Consigne->property("Tag").toString();
+    if (!code.isEmpty()) {
+        playRessource(code + QStringLiteral(".mp3"));
+    } else {
+        Services::speech().speak(Etiq_Consigne->text());
+    }
+}
+
+void ExerciseScreen::quit() {
+    if (quit_ == Quit::AfterQuestion) {
+        playRessource(QStringLiteral("0F.mp3"));
+        if (!Services::dialogs().askYesNo(QStringLiteral("Tilvano"),
+                                          QStringLiteral("On quitte le programme ?"))) {
+            return;
+        }
+    }
+    ProgramExit::endNow();
+}
