@@ -1,0 +1,127 @@
+#include "clicklabel.h"
+#include "desktopsetup.h"
+#include "e5_montrer.h"
+#include "picturebox.h"
+#include "screenfixture.h"
+#include "twipsstage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+
+class TestE5 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScreenFixture> fixture_;
+
+private Q_SLOTS:
+    void initTestCase() { DesktopSetup::prepare(*qApp); }
+    void init() { fixture_ = std::make_unique<ScreenFixture>(); }
+
+    void choiceIsJudged_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("right");
+        QTest::addRow("chat") << 1 << true;
+        QTest::addRow("lait") << 4 << false;
+    }
+    void choiceIsJudged() {
+        QFETCH(int, chosen);
+        QFETCH(bool, right);
+        fixture_->setLine(QStringLiteral("e5   le [chat] boit du lait"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        screen.show();
+        QCOMPARE(screen.boxes[1]->word(), QStringLiteral("chat"));
+        QVERIFY(screen.boxes[1]->hasBorder());
+        ScreenFixture::clickBox(screen.boxes[chosen]);
+        QVERIFY(screen.Btn_Ok->isVisible());
+        QTest::mouseClick(screen.Btn_Ok, Qt::LeftButton);
+        QCOMPARE(screen.Btn_Ok->bitmapNumber(), right ? 230 : 240);
+        QCOMPARE(fixture_->context->exerciseSuccess, right);
+        QCOMPARE(fixture_->sound->played.last(),
+                 fixture_->ressource(right ? QStringLiteral("b_reussi.mp3") : QStringLiteral("b_echec.mp3")));
+        if (right) {
+            QSignalSpy closed(&screen, &QDialog::accepted);
+            QTest::mouseClick(screen.Btn_Ok, Qt::LeftButton);
+            QCOMPARE(closed.count(), 1);
+        } else {
+            QTest::mouseClick(screen.Btn_Ok, Qt::LeftButton);
+            QVERIFY(screen.Btn_Ok->isHidden());
+            QCOMPARE(screen.boxes[chosen]->background(), QColor(Qt::white));
+        }
+    }
+
+    void twoMarkedWordsNeedTwoBoxes() {
+        fixture_->setLine(QStringLiteral("c2   [le] chat boit [le] lait"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        screen.show();
+        ScreenFixture::clickBox(screen.boxes[0]);
+        QVERIFY(screen.Btn_Ok->isHidden());
+        ScreenFixture::clickBox(screen.boxes[3]);
+        QVERIFY(screen.Btn_Ok->isVisible());
+        ScreenFixture::clickBox(screen.boxes[4]);
+        QVERIFY(screen.Btn_Ok->isHidden());
+    }
+
+    void shortening_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("kept");
+        QTest::addRow("8 words") << 8 << 8;
+        QTest::addRow("9 words keep 8") << 9 << 8;
+        QTest::addRow("10 words keep 9") << 10 << 9;
+        QTest::addRow("11 words keep 10") << 11 << 10;
+        QTest::addRow("14 words keep 10") << 14 << 10;
+    }
+    void shortening() {
+        QFETCH(int, words);
+        QFETCH(int, kept);
+        QStringList list;
+        for (int i = 0; i < words; ++i) {
+            list.append(QStringLiteral("m%1").arg(i));
+        }
+        QCOMPARE(E5_montrer::shortened(list.join(u' ')).split(u' ').size(), kept);
+        fixture_->setLine(QStringLiteral("e5   ") + list.join(u' '));
+        E5_montrer screen(*fixture_->context, nullptr);
+        int shown = 0;
+        for (RichTextBox *box : screen.boxes) {
+            shown += box->isVisibleTo(&screen) ? 1 : 0;
+        }
+        QCOMPARE(shown, kept);
+    }
+
+    void rowIsMeasuredAndCentred() {
+        fixture_->setLine(QStringLiteral("e5   le  [chat]"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        const QRect first = TwipsStage::twipsOf(screen.boxes[0]);
+        const QRect empty = TwipsStage::twipsOf(screen.boxes[1]);
+        const QRect third = TwipsStage::twipsOf(screen.boxes[2]);
+        // The empty word's box stays hidden but keeps its design width in the row.
+        QVERIFY(!screen.boxes[1]->isVisibleTo(&screen));
+        QCOMPARE(empty.width(), 915);
+        QCOMPARE(empty.left(), first.left() + first.width() + 100);
+        QCOMPARE(third.left(), empty.left() + 915 + 100);
+        const int total = first.width() + 915 + third.width() + 300;
+        QCOMPARE(first.left(), (13755 - total) / 2);
+        QVERIFY(first.width() > 200);
+        QCOMPARE(first.top(), 4620);
+    }
+
+    void hiddenLettersThenClear() {
+        fixture_->setLine(QStringLiteral("e5   le [{ch}at] |  | k"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        screen.show();
+        QCOMPARE(screen.boxes[1]->word(), QStringLiteral("____"));
+        ScreenFixture::clickBox(screen.boxes[1]);
+        QTest::mouseClick(screen.Btn_Ok, Qt::LeftButton);
+        QCOMPARE(screen.boxes[1]->word(), QStringLiteral("chat"));
+        QCOMPARE(screen.boxes[1]->colourAt(0), QColor(Qt::red));
+    }
+
+    void pictureBearsTheWholeSentence() {
+        fixture_->setLine(QStringLiteral("e5   le [chat] boit du lait"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        QCOMPARE(screen.Illustration->property("Tag").toString(), QStringLiteral("lechatboitdulait"));
+    }
+};
+
+QTEST_MAIN(TestE5)
+#include "tst_e5_montrer.moc"
