@@ -45,7 +45,6 @@ void RichTextBox::setWordFont(const QString &family, double points) {
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFontFamilies({font.family()});
-    format.setFontPointSize(0);
     format.setProperty(QTextFormat::FontPixelSize, font.pixelSize());
     cursor.mergeCharFormat(format);
 }
