@@ -1,0 +1,71 @@
+#include "demopictures.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace DemoPictures {
+
+QImage emojiPicture(const QString &emoji, const QString &caption) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The emoji font has bitmaps of one size: draw there, then scale to fill.
+    QImage glyphs(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    {
+        QPainter glyphPainter(&glyphs);
+        QFont font(QStringLiteral("Noto Color Emoji"));
+        font.setPixelSize(220);
+        glyphPainter.setFont(font);
+        glyphPainter.drawText(glyphs.rect(), Qt::AlignCenter, emoji);
+    }
+    QRect used;
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (qAlpha(glyphs.pixel(x, y)) > 0) {
+                used |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QRect room = caption.isEmpty() ? QRect(40, 40, 560, 400) : QRect(40, 20, 560, 340);
+    if (!used.isEmpty()) {
+        const QImage drawn =
+            glyphs.copy(used).scaled(room.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(room.center() - QPoint(drawn.width() / 2, drawn.height() / 2), drawn);
+    }
+    if (!caption.isEmpty()) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(72);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(200, 90, 20));
+        painter.drawText(QRect(0, 370, 640, 100), Qt::AlignCenter, caption);
+    }
+    return image;
+}
+
+QImage star(bool lit) {
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 60 : 25;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(64 + radius * std::cos(angle), 68 + radius * std::sin(angle));
+        i == 0 ? path.moveTo(point) : path.lineTo(point);
+    }
+    path.closeSubpath();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(lit ? QColor(214, 150, 0) : QColor(120, 120, 130), 4, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(lit ? QColor(255, 210, 40) : QColor(205, 205, 215));
+    painter.drawPath(path);
+    return image;
+}
+
+} // namespace DemoPictures

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The demo's pictures, drawn here: emoji on white, and the two stars.
+namespace DemoPictures {
+
+// 640 x 480, the emoji large in the middle, an optional caption under it.
+QImage emojiPicture(const QString &emoji, const QString &caption);
+QImage star(bool lit);
+
+} // namespace DemoPictures
