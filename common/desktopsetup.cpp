@@ -27,6 +27,10 @@ bool installFrenchTranslations(QApplication &app) {
     return true;
 }
 
+double sizeFactor(const QString &family) {
+    return family.compare(QLatin1String("habits"), Qt::CaseInsensitive) == 0 ? 1.5 : 1.0;
+}
+
 void prepare(QApplication &app) {
     installFontSubstitutions();
     installFrenchTranslations(app);

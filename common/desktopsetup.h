@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 
 // What every program does once its QApplication exists: the design's font names
@@ -11,5 +13,8 @@ void installFontSubstitutions();
 // True when they were found.
 bool installFrenchTranslations(QApplication &app);
 void prepare(QApplication &app);
+// How much larger than asked a design font is drawn: the school cursive that
+// stands for "habits" draws its letters half as high as Arial at the same size.
+double sizeFactor(const QString &family);
 
 } // namespace DesktopSetup

@@ -1,5 +1,7 @@
 #include "twipsstage.h"
 
+#include "desktopsetup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <QVariant>
@@ -73,8 +75,9 @@ QRect TwipsStage::twipsOf(const QWidget *widget) {
 
 QFont TwipsStage::font(const QString &family, double points, bool bold) const {
     QFont result(family);
+    const double shown = points * DesktopSetup::sizeFactor(family);
     result.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(points * kPixelsPerPoint * scale_))));
+        std::max(1, static_cast<int>(std::lround(shown * kPixelsPerPoint * scale_))));
     result.setBold(bold);
     return result;
 }

@@ -3,7 +3,10 @@
 #include "symbolglyphs.h"
 #include "twipsstage.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -12,10 +15,12 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent) {
     setTextInteractionFlags(Qt::NoTextInteraction);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::NoWrap);
+    // The text is laid out on the box's width (so that centring works) and never wrapped.
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::NoWrap);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setCursor(Qt::ArrowCursor);
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(0);
     setBackground(Qt::white);
     setBorder(false);
 }
@@ -47,6 +52,33 @@ void RichTextBox::setWordFont(const QString &family, double points) {
     format.setFontFamilies({font.family()});
     format.setProperty(QTextFormat::FontPixelSize, font.pixelSize());
     cursor.mergeCharFormat(format);
+    placeLine();
+}
+
+void RichTextBox::placeLine() {
+    // The letters, from the top of the capitals to a little below the line, are
+    // centred in the box, whatever room the font keeps above them.
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(1, static_cast<int>(toPlainText().size())));
+    const QFontMetricsF metrics(cursor.charFormat().font().resolve(font()));
+    const double letters = metrics.capHeight() + metrics.height() * 0.15;
+    lineOffset_ = static_cast<int>((viewport()->height() - letters) / 2 -
+                                   (metrics.ascent() - metrics.capHeight()));
+    viewport()->update();
+}
+
+void RichTextBox::paintEvent(QPaintEvent *event) {
+    Q_UNUSED(event);
+    QPainter painter(viewport());
+    painter.translate(0, lineOffset_);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    document()->documentLayout()->draw(&painter, context);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *event) {
+    QTextEdit::resizeEvent(event);
+    placeLine();
 }
 
 void RichTextBox::setCentred(bool centred) {
@@ -100,7 +132,8 @@ void RichTextBox::mousePressEvent(QMouseEvent *event) {
 void RichTextBox::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && isEnabled()) {
         // Mouse events reach a text edit through its viewport, in viewport coordinates.
-        Q_EMIT clicked(cursorForPosition(event->position().toPoint()).position());
+        const QPoint inText = event->position().toPoint() - QPoint(0, lineOffset_);
+        Q_EMIT clicked(cursorForPosition(inText).position());
     }
     event->accept();
 }

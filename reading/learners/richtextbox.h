@@ -31,7 +31,14 @@ public:
 Q_SIGNALS:
     void clicked(int position);
 
+private:
+    void placeLine();
+
+    int lineOffset_ = 0;
+
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 };

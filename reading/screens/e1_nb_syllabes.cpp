@@ -49,6 +49,8 @@ E1_nb_syllabes::E1_nb_syllabes(TilvanoContext &context, QWidget *parent)
     for (int i = 0; i < kBoxes; ++i) {
         boxes[i] = wordBox(DesignControls::arrayName(QStringLiteral("RichTextBox"), i),
                            {left, kBoxTop, widest + 20, kBoxHeight});
+        // The boxes are empty until the answer: their border shows where to click.
+        boxes[i]->setBorder(true);
         left += widest + 20 + 20;
         connect(boxes[i], &RichTextBox::clicked, this, [this, i] { clickBox(i); });
     }
