@@ -234,6 +234,33 @@ private Q_SLOTS:
         QCOMPARE(box.familyAt(1), QStringLiteral("habits"));
     }
 
+    void lettersAreCentredInTheBox_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addRow("Arial") << "Arial";
+        QTest::addRow("handwriting") << "habits";
+    }
+    void lettersAreCentredInTheBox() {
+        QFETCH(QString, family);
+        RichTextBox box;
+        box.resize(260, 65);
+        box.show();
+        AfficheMot(QStringLiteral("lune"), &box, family, 36, false);
+        const QImage shown = box.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!ink.isEmpty());
+        // Not cut at the bottom, not stuck to the top, and as tall as a word a child can read.
+        QVERIFY2(ink.bottom() < shown.height() - 2, qPrintable(QString::number(ink.bottom())));
+        QVERIFY2(ink.height() > shown.height() / 3, qPrintable(QString::number(ink.height())));
+        QVERIFY2(std::abs(ink.center().x() - shown.width() / 2) < 10, qPrintable(QString::number(ink.center().x())));
+    }
+
     void placeImage_data() {
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QRect>("expected");
