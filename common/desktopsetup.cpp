@@ -28,7 +28,7 @@ bool installFrenchTranslations(QApplication &app) {
 }
 
 double sizeFactor(const QString &family) {
-    return family.compare(QLatin1String("habits"), Qt::CaseInsensitive) == 0 ? 1.5 : 1.0;
+    return family.compare(QLatin1String("habits"), Qt::CaseInsensitive) == 0 ? 1.3 : 1.0;
 }
 
 void prepare(QApplication &app) {

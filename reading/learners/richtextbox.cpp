@@ -56,14 +56,15 @@ void RichTextBox::setWordFont(const QString &family, double points) {
 }
 
 void RichTextBox::placeLine() {
-    // The letters, from the top of the capitals to a little below the line, are
+    // The letters, from the top of a tall letter to a little below the line, are
     // centred in the box, whatever room the font keeps above them.
     QTextCursor cursor(document());
     cursor.setPosition(std::min(1, static_cast<int>(toPlainText().size())));
     const QFontMetricsF metrics(cursor.charFormat().font().resolve(font()));
-    const double letters = metrics.capHeight() + metrics.height() * 0.15;
-    lineOffset_ = static_cast<int>((viewport()->height() - letters) / 2 -
-                                   (metrics.ascent() - metrics.capHeight()));
+    const double above = -metrics.tightBoundingRect(QStringLiteral("lÉ")).top();
+    const double letters = above + metrics.height() * 0.12;
+    lineOffset_ =
+        static_cast<int>((viewport()->height() - letters) / 2 - (metrics.ascent() - above));
     viewport()->update();
 }
 
