@@ -53,10 +53,11 @@ QString formatNote(float note, const QLocale &locale) {
 }
 
 QString formatDate(const QDate &date, const QLocale &locale) {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The locale's separator between day, month and year; a locale that writes
+    // dates with words or spaces (such as "C") gets the slash.
     QChar separator = u'/';
-    for (QChar ch : format) {
-        if (!ch.isLetter()) {
+    for (QChar ch : locale.dateFormat(QLocale::ShortFormat)) {
+        if (ch == u'/' || ch == u'.' || ch == u'-') {
             separator = ch;
             break;
         }

@@ -68,6 +68,8 @@ private Q_SLOTS:
                  QStringLiteral("2026/03/09"));
         QCOMPARE(ResultsFile::formatDate(QDate(2026, 3, 9), QLocale(QStringLiteral("de_DE"))),
                  QStringLiteral("2026.03.09"));
+        QCOMPARE(ResultsFile::formatDate(QDate(2026, 3, 9), QLocale::c()),
+                 QStringLiteral("2026/03/09"));
     }
 
     void starsAndGame_data() {
