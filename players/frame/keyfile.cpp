@@ -1,0 +1,119 @@
+#include "keyfile.h"
+
+#include "dialogs.h"
+#include "fileservices.h"
+#include "services.h"
+#include "textfile.h"
+
+#include <array>
+#include <cmath>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void checkKey(const QString &key) {
+    if (!key.startsWith(u'[') || !key.endsWith(u']')) {
+        Services::dialogs().warning(QStringLiteral("Débogage programme."),
+                                    QStringLiteral("Attention : Erreur dans la clé ") + key +
+                                        kCrLf +
+                                        QStringLiteral("Le programme va néanmoins continuer."));
+    }
+}
+
+QString endedByCrLf(const QString &text) {
+    return text.endsWith(kCrLf) ? text : text + kCrLf;
+}
+
+} // namespace
+
+namespace KeyFile {
+
+QString LitFichier(const QString &path) {
+    if (!FichierExiste(path)) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // A line ends at CR LF or a lone CR; a lone LF stays inside its line.
+    const QString text = TextFile::decode(file.readAll());
+    QString result;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\r') {
+            result += line + kCrLf;
+            line.clear();
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                ++i;
+            }
+        } else {
+            line += text.at(i);
+        }
+    }
+    if (!line.isEmpty()) {
+        result += line + kCrLf;
+    }
+    return result;
+}
+
+bool EcritFichier(const QString &path, const QString &text) {
+    return TextFile::write(path, text + kCrLf);
+}
+
+QString LitCle(const QString &key, const QString &text) {
+    checkKey(key);
+    const QString ended = endedByCrLf(text);
+    const qsizetype at = ended.indexOf(key);
+    if (at < 0) {
+        return {};
+    }
+    const qsizetype start = at + key.size();
+    const qsizetype end = ended.indexOf(kCrLf, start);
+    return ended.mid(start, end - start).trimmed();
+}
+
+QString EcritCle(const QString &key, const QString &text, const QString &value) {
+    QString result = endedByCrLf(text);
+    const qsizetype at = result.indexOf(key);
+    if (at >= 0) {
+        const qsizetype start = at + key.size();
+        const qsizetype end = result.indexOf(kCrLf, start);
+        result = result.left(start) + value + result.mid(end);
+    } else {
+        result += key + value + kCrLf;
+    }
+    if (result.size() > 2) {
+        result.chop(2);
+    }
+    return result;
+}
+
+double number(const QString &value) {
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch match = leading.match(value);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+int integer(const QString &value) {
+    return static_cast<int>(std::clamp(std::nearbyint(number(value)), -32768.0, 32767.0));
+}
+
+QString multiLine(const QString &value) {
+    QString text = value;
+    return text.replace(u'|', kCrLf);
+}
+
+QColor couleur(int index) {
+    static const std::array<QColor, 16> kPalette = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+    return index >= 0 && index < 16 ? kPalette[static_cast<std::size_t>(index)] : QColor(Qt::black);
+}
+
+} // namespace KeyFile
