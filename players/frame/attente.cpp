@@ -1,0 +1,35 @@
+#include "attente.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+int running = 0;
+constexpr int kTickMs = 30;
+} // namespace
+
+namespace Attente {
+
+void wait(int ticks) {
+    if (ticks <= 0) {
+        return;
+    }
+    ++running;
+    QEventLoop loop;
+    QTimer timer;
+    int left = ticks;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (--left <= 0) {
+            loop.quit();
+        }
+    });
+    timer.start(kTickMs);
+    loop.exec();
+    --running;
+}
+
+bool isWaiting() {
+    return running > 0;
+}
+
+} // namespace Attente

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The two files that a player exchanges with the companion game in the user's
+// temporary folder: PRESENTE.FLG ("[SCORE]": the success threshold in, the
+// average score out) and vosk.dat ("ok" or "quit").
+namespace Handoff {
+
+QString presentePath();
+QString voskPath();
+
+// The success threshold, a percentage: 65 when the file, the value or the number is missing.
+int threshold();
+// Stores the average score on three digits ("075"), or "0" after an abandon.
+void storeScore(double average);
+void storeAbandon();
+// Writes vosk.dat whole: "ok" when the average reaches the threshold, else "quit".
+void writeVosk(bool succeeded);
+bool succeeded(double average, int threshold);
+// The average as "000", a half rounded up.
+QString formatScore(double average);
+
+} // namespace Handoff

@@ -1,0 +1,101 @@
+#include "attente.h"
+#include "handoff.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestHandoff : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+
+private Q_SLOTS:
+    void init() {
+        // A fresh private folder, not one inside the previous test's.
+        tmp_.reset();
+        qunsetenv("TMPDIR");
+        tmp_ = std::make_unique<QTemporaryDir>();
+        qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+    }
+
+    void threshold_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("threshold");
+        QTest::addRow("missing file") << QByteArray() << 65;
+        QTest::addRow("no number") << QByteArray("[SCORE]\r\n") << 65;
+        QTest::addRow("zero") << QByteArray("[SCORE]0\r\n") << 65;
+        QTest::addRow("eighty") << QByteArray("[JOUEUR]Léa\r\n[SCORE]80\r\n") << 80;
+    }
+    void threshold() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, threshold);
+        if (!file.isEmpty()) {
+            writeBytes(Handoff::presentePath(), file);
+        }
+        QCOMPARE(Handoff::threshold(), threshold);
+    }
+
+    void success_data() {
+        QTest::addColumn<double>("average");
+        QTest::addColumn<bool>("ok");
+        QTest::addRow("79.5 of 80") << 79.5 << false;
+        QTest::addRow("80 of 80") << 80.0 << true;
+    }
+    void success() {
+        QFETCH(double, average);
+        QFETCH(bool, ok);
+        QCOMPARE(Handoff::succeeded(average, 80), ok);
+        Handoff::writeVosk(Handoff::succeeded(average, 80));
+        QCOMPARE(bytesOf(Handoff::voskPath()), ok ? QByteArray("ok\r\n") : QByteArray("quit\r\n"));
+    }
+
+    void scoreIsStoredOnThreeDigitsKeepingTheOtherLines() {
+        writeBytes(Handoff::presentePath(), "[JOUEUR]L\xe9"
+                                            "a\r\n[SCORE]80\r\n[NIVEAU]2\r\n");
+        Handoff::storeScore(74.5);
+        QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("[JOUEUR]L\xe9"
+                                                              "a\r\n[SCORE]075\r\n[NIVEAU]2\r\n"));
+        Handoff::storeAbandon();
+        QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("[JOUEUR]L\xe9"
+                                                              "a\r\n[SCORE]0\r\n[NIVEAU]2\r\n"));
+    }
+
+    void missingFileIsCreated() {
+        Handoff::storeScore(100);
+        QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("\r\n[SCORE]100\r\n"));
+        QCOMPARE(Handoff::formatScore(7.2), QStringLiteral("007"));
+    }
+
+    void waitsCountTicksWithEventsRunning() {
+        bool sawWaiting = false;
+        QTimer::singleShot(100, [&sawWaiting] { sawWaiting = Attente::isWaiting(); });
+        QElapsedTimer timer;
+        timer.start();
+        Attente::wait(10);
+        QVERIFY2(timer.elapsed() >= 280, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(sawWaiting);
+        QVERIFY(!Attente::isWaiting());
+    }
+};
+
+QTEST_MAIN(TestHandoff)
+#include "tst_handoff.moc"
