@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Whose work is it: a learner's name typed or picked from the names already used
+// on this computer (ZTR_ELV.TXT in the user's temporary folder, shared by the
+// players and written at every closing).
+class Nom : public QDialog {
+    Q_OBJECT
+
+public:
+    Nom(const QString &incoming, QWidget *parent = nullptr);
+    ~Nom() override;
+
+    // The chosen name, trimmed, or "annulation" when the user cancelled.
+    QString answer() const { return answer_; }
+    static QString listPath();
+
+    QLineEdit *Saisie_nom;
+    QPushButton *btn_ajouter;
+    QListWidget *Liste_utilisateurs;
+    QPushButton *btn_annuler;
+    QPushButton *btn_Ok;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
+    void ajouter();
+    void removeSelected();
+
+    QString answer_ = QStringLiteral("annulation");
+    bool saved_ = false;
+};
+
+// The position of the first line that begins with the text, whatever the case; -1
+// when none does. An empty text matches the first line.
+int ChercheDansListe(const QListWidget *list, const QString &text);

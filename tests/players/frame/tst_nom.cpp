@@ -1,0 +1,118 @@
+#include "nom.h"
+#include "textfile.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNom : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> tmp_;
+
+    static QStringList names(const Nom &form) {
+        QStringList list;
+        for (int row = 0; row < form.Liste_utilisateurs->count(); ++row) {
+            list.append(form.Liste_utilisateurs->item(row)->text());
+        }
+        return list;
+    }
+    // Types the text (keys only carry ASCII: accented names are put in whole).
+    static void type(Nom &form, const QString &text) {
+        form.Saisie_nom->clear();
+        if (text.toLatin1() == text.toUtf8()) {
+            QTest::keyClicks(form.Saisie_nom, text);
+        } else {
+            form.Saisie_nom->setText(text);
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        tmp_.reset();
+        qunsetenv("TMPDIR");
+        tmp_ = std::make_unique<QTemporaryDir>();
+        qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+        TextFile::write(Nom::listPath(), QStringLiteral("Paul\r\n\r\n  \r\nAnna\r\n"));
+    }
+
+    void listIsReadSortedWithoutBlankLines() {
+        Nom form(QStringLiteral("paul"));
+        QCOMPARE(names(form), (QStringList{"Anna", "Paul"}));
+        QCOMPARE(form.Saisie_nom->text(), QStringLiteral("Paul"));
+        QVERIFY(form.btn_Ok->isEnabled());
+    }
+
+    void emptyNameProposesTheFirst() {
+        Nom form{QString()};
+        QCOMPARE(form.Saisie_nom->text(), QStringLiteral("Anna"));
+        QCOMPARE(ChercheDansListe(form.Liste_utilisateurs, QString()), 0);
+        QCOMPARE(ChercheDansListe(form.Liste_utilisateurs, QStringLiteral("PA")), 1);
+        QCOMPARE(ChercheDansListe(form.Liste_utilisateurs, QStringLiteral("Zoé")), -1);
+    }
+
+    void addingFindsPrefixesFirst() {
+        Nom form{QString()};
+        form.show();
+        type(form, QStringLiteral("pa"));
+        QTest::keyClick(form.Saisie_nom, Qt::Key_Return);
+        QCOMPARE(names(form), (QStringList{"Anna", "Paul"}));
+        type(form, QStringLiteral("Paula"));
+        QTest::mouseClick(form.btn_ajouter, Qt::LeftButton);
+        QCOMPARE(names(form), (QStringList{"Anna", "Paul", "Paula"}));
+        QCOMPARE(form.Liste_utilisateurs->currentItem()->text(), QStringLiteral("Paula"));
+        QCOMPARE(form.Saisie_nom->text(), QString());
+        QVERIFY(!form.btn_Ok->isEnabled());
+    }
+
+    void okReturnsTheTypedNameTrimmed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addRow("a prefix is not added") << "pa"
+                                               << "pa" << QStringList{"Anna", "Paul"};
+        QTest::addRow("a new name is added, trimmed")
+            << "  Léa  "
+            << "Léa" << QStringList{"Anna", "Léa", "Paul"};
+    }
+    void okReturnsTheTypedNameTrimmed() {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, saved);
+        Nom form{QString()};
+        form.show();
+        type(form, typed);
+        QTest::mouseClick(form.btn_Ok, Qt::LeftButton);
+        QCOMPARE(form.answer(), answer);
+        QCOMPARE(TextFile::readLines(Nom::listPath()), saved);
+    }
+
+    void cancellingStillSavesTheList() {
+        Nom form{QString()};
+        form.show();
+        form.Liste_utilisateurs->setCurrentRow(0);
+        QTest::keyClick(form.Saisie_nom, Qt::Key_Delete);
+        QCOMPARE(names(form), QStringList{"Paul"});
+        QCOMPARE(form.Saisie_nom->text(), QString());
+        QCOMPARE(form.Liste_utilisateurs->currentRow(), 0);
+        QTest::mouseClick(form.btn_annuler, Qt::LeftButton);
+        QCOMPARE(form.answer(), QStringLiteral("annulation"));
+        QFile file(Nom::listPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Paul\r\n"));
+    }
+
+    void escapeCancels() {
+        Nom form(QStringLiteral("Anna"));
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QCOMPARE(form.answer(), QStringLiteral("annulation"));
+        QVERIFY(QFile::exists(Nom::listPath()));
+    }
+};
+
+QTEST_MAIN(TestNom)
+#include "tst_nom.moc"
