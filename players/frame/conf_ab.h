@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class ClickLabel;
+class PictureBox;
+
+// "ABANDONNER ?": two identical pictures, the left one crossed out in red, for a
+// child who cannot read. Escape confirms.
+class conf_ab : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit conf_ab(QWidget *parent = nullptr);
+    // "Abandon" for yes, the empty text for no.
+    QString answer() const { return answer_; }
+
+    ClickLabel *Etiqu;
+    PictureBox *btn_annuler;
+    PictureBox *btn_abandonner;
+    ClickLabel *Etiqu_annuler;
+    ClickLabel *Etiqu_abandonner;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void answerWith(const QString &answer);
+
+    QString answer_;
+};
