@@ -1,0 +1,145 @@
+#include "recordprinter.h"
+
+#include "documents.h"
+#include "keyfile.h"
+#include "resultsrecord.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr double kLeftMm = 10;
+
+class PagePrinter {
+public:
+    PagePrinter(QPagedPaintDevice &device, const QString &learner, double widthMm)
+        : device_(device), painter_(&device), learner_(learner), widthMm_(widthMm),
+          dotsPerMm_(device.logicalDpiY() / 25.4) {}
+
+    double mm(double value) const { return value * dotsPerMm_; }
+
+    QFont font(double points, bool bold, bool italic) const {
+        QFont result(QStringLiteral("Arial"));
+        result.setPointSizeF(points);
+        result.setBold(bold);
+        result.setItalic(italic);
+        return result;
+    }
+
+    double widthOf(const QString &text, const ResultsRecord::Look &look) const {
+        const QFontMetricsF metrics(font(look.large ? 12 : 10, look.bold, false), &device_);
+        return metrics.horizontalAdvance(text) / dotsPerMm_;
+    }
+
+    void emptyLine(double points) {
+        y_ += QFontMetricsF(font(points, false, false), &device_).height();
+    }
+
+    void printLine(const QString &text, const QFont &lineFont, const QColor &colour) {
+        painter_.setFont(lineFont);
+        painter_.setPen(colour);
+        const QFontMetricsF metrics(lineFont, &device_);
+        painter_.drawText(QPointF(mm(kLeftMm), y_ + metrics.ascent()), text);
+        y_ += metrics.height();
+    }
+
+    void cutLines() {
+        painter_.setPen(QPen(Qt::black, mm(0.3)));
+        painter_.drawLine(QPointF(mm(widthMm_ + 20), mm(10)), QPointF(mm(widthMm_ + 20), mm(210)));
+        painter_.drawLine(QPointF(mm(10), mm(210)), QPointF(mm(widthMm_ + 20), mm(210)));
+    }
+
+    void newPage() {
+        device_.newPage();
+        ++page_;
+        y_ = 0;
+        const QFont heading = font(8, false, true);
+        emptyLine(8);
+        printLine(learner_ + QString(10, u' ') + QStringLiteral("Page %1").arg(page_), heading,
+                  Qt::black);
+        const double lineY = y_ - QFontMetricsF(heading, &device_).height() / 2;
+        painter_.setPen(QPen(Qt::black, mm(0.2)));
+        painter_.drawLine(QPointF(mm(kLeftMm), lineY), QPointF(mm(kLeftMm + widthMm_), lineY));
+        y_ = lineY;
+    }
+
+    int run(const QString &text) {
+        emptyLine(10);
+        const bool bookPage = widthMm_ < 160;
+        const auto measure = [this](const QString &piece, const ResultsRecord::Look &look) {
+            return widthOf(piece, look);
+        };
+        for (const ResultsRecord::Piece &piece : ResultsRecord::pieces(text, widthMm_, measure)) {
+            if (!piece.text.trimmed().isEmpty()) {
+                printLine(piece.text, font(piece.look.large ? 12 : 10, piece.look.bold, false),
+                          KeyFile::couleur(piece.look.colour));
+            } else {
+                emptyLine(10);
+            }
+            if (!bookPage && y_ > mm(270)) {
+                newPage();
+            } else if (bookPage && y_ > mm(200)) {
+                cutLines();
+                newPage();
+            }
+        }
+        if (bookPage) {
+            cutLines();
+        }
+        painter_.end();
+        return page_;
+    }
+
+private:
+    QPagedPaintDevice &device_;
+    QPainter painter_;
+    QString learner_;
+    double widthMm_;
+    double dotsPerMm_;
+    double y_ = 0;
+    int page_ = 1;
+};
+
+} // namespace
+
+namespace RecordPrinter {
+
+int ImprimeBilan(QPagedPaintDevice &device, const QString &learner, const QString &text,
+                 double widthMm) {
+    PagePrinter printer(device, learner, widthMm);
+    return printer.run(text);
+}
+
+QString print(const QString &learner, const QString &text, double widthMm) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QString pdf;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(folder);
+        pdf = QDir(folder).filePath(
+            QStringLiteral("Bilan %1.pdf")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    ImprimeBilan(printer, learner, text, widthMm);
+    QCoreApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+    if (!pdf.isEmpty()) {
+        Services::documents().OuvreDocument(pdf);
+    }
+    return pdf;
+}
+
+} // namespace RecordPrinter

@@ -1,0 +1,101 @@
+#include "desktopsetup.h"
+#include "recorders.h"
+#include "recordprinter.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The text of each page of a PDF, read back with pdftotext.
+QStringList pagesOf(const QString &pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    return pages;
+}
+
+QString record(int screens) {
+    QString text = QStringLiteral("$[A]11 décembre 26 - Léa\r\n$[A]Lecture - Les animaux\r\n");
+    for (int i = 1; i <= screens; ++i) {
+        text += QString(50, u'-') +
+                QStringLiteral("\r\n$[V]Ecran n°%1 : aucune erreur sur une suite de 4 "
+                               "éléments à trouver.\r\n")
+                    .arg(i);
+    }
+    return text + QStringLiteral("$[A]Score : 7/10\r\n");
+}
+
+} // namespace
+
+class TestRecordPrinter : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString printTo(const QString &name, const QString &text, double width) {
+        const QString path = dir_.filePath(name);
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        RecordPrinter::ImprimeBilan(writer, QStringLiteral("Léa"), text, width);
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { DesktopSetup::prepare(*qApp); }
+
+    void shortRecordOnOnePage() {
+        const QStringList pages = pagesOf(printTo(QStringLiteral("court.pdf"), record(2), 190));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().contains(QStringLiteral("11 décembre 26 - Léa")));
+        QVERIFY(pages.first().contains(QStringLiteral("Ecran n°2 : aucune erreur")));
+        QVERIFY(!pages.first().contains(QStringLiteral("$[")));
+        QVERIFY(!pages.first().contains(QStringLiteral("Page 1")));
+    }
+
+    void exerciseBookPagesCarryHeadingsFromPageTwo() {
+        const QString longLine = QStringLiteral("Descriptif : ") +
+                                 QStringLiteral("retrouver les animaux de la ferme ").repeated(6);
+        const QStringList pages = pagesOf(printTo(
+            QStringLiteral("cahier.pdf"), longLine + QStringLiteral("\r\n") + record(80), 145));
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        QVERIFY(pages.at(1).contains(QStringLiteral("Page 2")));
+        QVERIFY(pages.at(1).contains(QStringLiteral("Léa")));
+        QVERIFY(pages.last().contains(QStringLiteral("Score : 7/10")));
+        // The long line is wrapped to the narrow page: its words go on on the next lines.
+        QVERIFY(pages.first().count(QStringLiteral("ferme")) == 6);
+    }
+
+    void a4PagesHoldMore() {
+        const auto a4 = int(pagesOf(printTo(QStringLiteral("a4.pdf"), record(80), 190)).size());
+        const auto book =
+            int(pagesOf(printTo(QStringLiteral("cahier2.pdf"), record(80), 145)).size());
+        QVERIFY2(a4 < book, qPrintable(QStringLiteral("%1 / %2").arg(a4).arg(book)));
+    }
+
+    void withoutAPrinterTheRecordBecomesAPdfThatIsOpened() {
+        qputenv("HOME", QFile::encodeName(dir_.path()));
+        qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(dir_.filePath(QStringLiteral("Documents"))));
+        auto *documents = install<RecordingDocuments>(Services::setDocuments);
+        const QString pdf = RecordPrinter::print(QStringLiteral("Léa"), record(1), 190);
+        if (pdf.isEmpty()) {
+            QSKIP("a printer is installed on this machine");
+        }
+        QCOMPARE(documents->opened, QStringList{pdf});
+        QVERIFY(pagesOf(pdf).first().contains(QStringLiteral("Lecture - Les animaux")));
+    }
+};
+
+QTEST_MAIN(TestRecordPrinter)
+#include "tst_recordprinter.moc"
