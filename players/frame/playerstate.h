@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What a player's forms share for the whole run: its folders, the exchange text
+// through which its forms pass values, the learner's name, the remembered list
+// position of the exercise choice, and the threshold (-1 in choice mode).
+struct PlayerState {
+    QString programFolder;  // ends with "/"
+    QString partiesFolder;  // programFolder + "parties/"
+    QString ressourcFolder; // programFolder + "ressourc/"
+    QString executable;     // "QUIVET.EXE" ...
+    QString exchange;
+    QString learnerName;
+    int rememberedPosition = 0;
+    int threshold = -1;
+
+    // A file of the player's resources or of its exercises, whatever its case.
+    QString ressource(const QString &name) const;
+    QString partie(const QString &name) const;
+};
