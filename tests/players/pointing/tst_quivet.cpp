@@ -1,0 +1,238 @@
+#include "bilanrecapitulatif.h"
+#include "clicklabel.h"
+#include "conf_ab.h"
+#include "desktopsetup.h"
+#include "handoff.h"
+#include "keyfile.h"
+#include "picturebox.h"
+#include "playerstate.h"
+#include "programexit.h"
+#include "quivet.h"
+#include "recorders.h"
+#include "resultsrecord.h"
+#include "services.h"
+#include "textfile.h"
+#include "twipsstage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs the action on the next modal window of the type, once it opens.
+template <typename Window> void onModal(const std::function<void(Window *)> &action) {
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(window);
+    });
+    poll->start(10);
+}
+
+const char *kExercise = "[TITRE]Les animaux de la ferme\r\n"
+                        "[DISCIPLINE]Lecture\r\n"
+                        "[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n"
+                        "[01_FOND]ferme.jpg\r\n"
+                        "[01_CONSIGNE_ORALE]vaches.wav\r\n"
+                        "[01_CONSIGNE_ECRITE]Montre les vaches\r\n"
+                        "[01_CONSIGNE_COULEUR]12\r\n[01_CONSIGNE_TAILLE]14\r\n[01_CONSIGNE_X]"
+                        "300\r\n[01_CONSIGNE_Y]150\r\n"
+                        "[01_BTN_QUIT]8900|6500|555|555\r\n"
+                        "[01_NB_ZONES]3\r\n"
+                        "[01_01_ZONE_X]600\r\n[01_01_ZONE_Y]900\r\n[01_01_ZONE_L]1500\r\n[01_01_"
+                        "ZONE_H]1200\r\n[01_01_ZONE_GAGNE]1\r\n"
+                        "[01_02_ZONE_X]3000\r\n[01_02_ZONE_Y]900\r\n[01_02_ZONE_L]1500\r\n[01_02_"
+                        "ZONE_H]1200\r\n[01_02_ZONE_GAGNE]0\r\n"
+                        "[01_03_ZONE_X]6000\r\n[01_03_ZONE_Y]3000\r\n[01_03_ZONE_L]1500\r\n[01_03_"
+                        "ZONE_H]1200\r\n[01_03_ZONE_GAGNE]1\r\n"
+                        "[02_FOND]mer.jpg\r\n"
+                        "[02_NB_ZONES]2\r\n"
+                        "[02_01_ZONE_X]600\r\n[02_01_ZONE_Y]900\r\n[02_01_ZONE_L]1500\r\n[02_01_"
+                        "ZONE_H]1200\r\n[02_01_ZONE_GAGNE]1\r\n"
+                        "[02_02_ZONE_X]5000\r\n[02_02_ZONE_Y]900\r\n[02_02_ZONE_L]1500\r\n[02_02_"
+                        "ZONE_H]1200\r\n[02_02_ZONE_GAGNE]1\r\n";
+
+} // namespace
+
+class TestQuivet : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    PlayerState state_;
+    RecordingSoundChannel *sound_ = nullptr;
+    int ended_ = 0;
+
+    void clickBeside(Quivet &quivet) {
+        QTest::mouseClick(quivet.Support_Fond, Qt::LeftButton, {},
+                          QPoint(5, quivet.Support_Fond->height() - 5));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        DesktopSetup::prepare(*qApp);
+        TwipsStage::setProgramScale(1.0);
+        qputenv("TMPDIR", QFile::encodeName(dir_.path()));
+        state_.programFolder = dir_.path() + u'/';
+        state_.partiesFolder = state_.programFolder + QStringLiteral("parties/");
+        state_.ressourcFolder = state_.programFolder + QStringLiteral("ressourc/");
+        state_.executable = QStringLiteral("QUIVET.EXE");
+        QDir().mkpath(state_.partiesFolder);
+        QDir().mkpath(state_.ressourcFolder);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        picture.save(state_.partiesFolder + QStringLiteral("ferme.jpg"));
+        picture.save(state_.partiesFolder + QStringLiteral("mer.jpg"));
+        QFile sound(state_.partiesFolder + QStringLiteral("vaches.wav"));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.close();
+        QFile exercise(state_.partiesFolder + QStringLiteral("ferme.dat"));
+        QVERIFY(exercise.open(QIODevice::WriteOnly));
+        exercise.write(kExercise);
+        exercise.close();
+        ProgramExit::setAction([this] { ++ended_; });
+    }
+
+    void init() {
+        sound_ = install<RecordingSoundChannel>(Services::setSound);
+        ended_ = 0;
+        QFile::remove(Handoff::presentePath());
+    }
+
+    void aWholeExerciseInChoiceMode() {
+        state_.threshold = -1;
+        QStringList answers{QString()};
+        Quivet quivet(state_, [&answers] { return answers.takeFirst(); });
+        quivet.resize(800, 600);
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+
+        QCOMPARE(quivet.currentScreen(), 1);
+        QCOMPARE(sound_->played.last(), state_.partiesFolder + QStringLiteral("vaches.wav"));
+        QVERIFY(quivet.Etiqu_consigne->isVisible());
+        QCOMPARE(quivet.Etiqu_consigne->text(), QStringLiteral("Montre les vaches"));
+        QCOMPARE(TwipsStage::twipsOf(quivet.Zone_quitter), QRect(8900, 6500, 555, 555));
+        QCOMPARE(TwipsStage::twipsOf(quivet.bouton[3]), QRect(6000, 3000, 1500, 1200));
+        QCOMPARE(quivet.Support_Fond->cursor().shape(), Qt::ArrowCursor);
+
+        clickBeside(quivet);
+        QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("pointe.wav"));
+        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("loupe.wav"));
+        QVERIFY(quivet.repere_perduD[2]->isVisible() && quivet.repere_perduG[2]->isVisible());
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QVERIFY(quivet.repere_gagne[1]->isVisible());
+        QCOMPARE(quivet.currentScreen(), 1);
+        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        QCOMPARE(quivet.currentScreen(), 2);
+        // Screen 2: every zone is to find, so a click beside them is a miss.
+        QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("magie2.wav"));
+        clickBeside(quivet);
+        QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("loupe.wav"));
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+
+        QString shown;
+        onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
+            shown = window->record();
+            QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Pointe les éléments"));
+            QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
+        });
+        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+
+        QStringList lines = shown.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Lecture - Les animaux de la ferme"));
+        QCOMPARE(lines.takeFirst(), QString(50, u'-'));
+        QCOMPARE(lines.takeFirst(),
+                 QStringLiteral("$[R]Ecran n°1 : 1 échec et 2 réussites parmi 3 zones."));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("  ===> Erreur sur : 02"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("  ===> Nombre de clics hors zone : 1"));
+        QCOMPARE(lines.takeFirst(), QString(50, u'-'));
+        QCOMPARE(lines.takeFirst(),
+                 QStringLiteral("$[R]Ecran n°2 : 1 échec et 2 réussites parmi 2 zones."));
+        QCOMPARE(lines.takeFirst(), QString(50, u'='));
+        QVERIFY(lines.takeFirst().startsWith(QStringLiteral("Durée : 00:")));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Score : 5/10"));
+        QCOMPARE(lines, QStringList{QString()});
+        // Screens of 50 and 50: the average goes to the companion game's file.
+        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                 KeyFile::LitFichier(Handoff::presentePath())),
+                 QStringLiteral("050"));
+        QCOMPARE(ended_, 1);
+    }
+
+    void gameModeWinsAndLoses_data() {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("trap");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QByteArray>("vosk");
+        QTest::addRow("won against the default threshold")
+            << 0 << false << "Réussite : 100%" << QByteArray("ok\r\n");
+        QTest::addRow("75 lost against 80")
+            << 80 << true << "Réussite : 75%" << QByteArray("quit\r\n");
+    }
+    void gameModeWinsAndLoses() {
+        QFETCH(int, threshold);
+        QFETCH(bool, trap);
+        QFETCH(QString, score);
+        QFETCH(QByteArray, vosk);
+        state_.threshold = threshold;
+        Quivet quivet(state_, [] { return QString(); });
+        quivet.resize(800, 600);
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+        if (trap) {
+            QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        }
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        QCOMPARE(quivet.Etiqu_score->text(), score);
+        QFile file(Handoff::voskPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), vosk);
+        QCOMPARE(ended_, 1);
+    }
+
+    void abandonAsksAndRecordsTheInterruption() {
+        state_.threshold = -1;
+        QStringList answers{QString()};
+        Quivet quivet(state_, [&answers] { return answers.takeFirst(); });
+        quivet.resize(800, 600);
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+        onModal<conf_ab>(
+            [](conf_ab *question) { QTest::mouseClick(question->Etiqu_annuler, Qt::LeftButton); });
+        QTest::keyClick(&quivet, Qt::Key_Escape);
+        QCOMPARE(quivet.currentScreen(), 1);
+        QVERIFY(quivet.bouton[1]->isVisible());
+
+        QString shown;
+        onModal<conf_ab>([](conf_ab *question) {
+            QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
+        });
+        onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
+            shown = window->record();
+            QCOMPARE(window->Etiqu_note->text(), QString());
+            window->accept();
+        });
+        QTest::mouseClick(quivet.Zone_quitter, Qt::LeftButton);
+        QVERIFY(shown.contains(QStringLiteral("$[R]Exercice interrompu !      Durée : 00:")));
+        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                 KeyFile::LitFichier(Handoff::presentePath())),
+                 QStringLiteral("0"));
+        QCOMPARE(ended_, 1);
+    }
+};
+
+QTEST_MAIN(TestQuivet)
+#include "tst_quivet.moc"
