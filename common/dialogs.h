@@ -11,6 +11,12 @@ public:
     virtual void warning(const QString &title, const QString &text) = 0;
     // Question with "Oui" and "Non"; true for "Oui".
     virtual bool askYesNo(const QString &title, const QString &text) = 0;
+    // An information box with one OK button.
+    virtual void information(const QString &title, const QString &text) = 0;
+    // An input box; a secret answer is not shown while it is typed. Empty and
+    // false in *accepted when the user cancels.
+    virtual QString askText(const QString &title, const QString &label, bool secret,
+                            bool *accepted) = 0;
 };
 
 // Real message boxes, over the active window.
@@ -18,4 +24,7 @@ class MessageBoxDialogs : public Dialogs {
 public:
     void warning(const QString &title, const QString &text) override;
     bool askYesNo(const QString &title, const QString &text) override;
+    void information(const QString &title, const QString &text) override;
+    QString askText(const QString &title, const QString &label, bool secret,
+                    bool *accepted) override;
 };

@@ -6,9 +6,8 @@
 #include "soundchannel.h"
 #include "speech.h"
 
-#include <QStringList>
-
 #include <memory>
+#include <QStringList>
 
 // Stand-ins for the platform services: they record what the forms ask for.
 
@@ -51,9 +50,24 @@ public:
         questions.append({title, text});
         return answer;
     }
+    void information(const QString &title, const QString &text) override {
+        informations.append({title, text});
+    }
+    QString askText(const QString &title, const QString &label, bool secret,
+                    bool *accepted) override {
+        inputs.append({title, label});
+        lastInputSecret = secret;
+        *accepted = textAccepted;
+        return textAccepted ? typedText : QString();
+    }
     QList<Shown> warnings;
     QList<Shown> questions;
+    QList<Shown> informations;
+    QList<Shown> inputs;
     bool answer = true;
+    QString typedText;
+    bool textAccepted = true;
+    bool lastInputSecret = false;
 };
 
 class RecordingDocuments : public DocumentOpener {

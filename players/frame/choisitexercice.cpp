@@ -1,0 +1,42 @@
+#include "choisitexercice.h"
+
+#include "choix_exo.h"
+#include "fileservices.h"
+#include "handoff.h"
+#include "keyfile.h"
+#include "playerstate.h"
+#include "randomsource.h"
+#include "services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+
+QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidget *parent) {
+    const QString commandLine = arguments.join(u' ').trimmed();
+    if (!commandLine.isEmpty()) {
+        QString name;
+        if (!commandLine.contains(u'*') && !commandLine.contains(u'?')) {
+            name = commandLine;
+        } else {
+            const QStringList files =
+                QDir(state.partiesFolder).entryList({commandLine}, QDir::Files, QDir::Name);
+            QCoreApplication::processEvents();
+            if (!files.isEmpty()) {
+                Services::random().seedFromClock();
+                name = files.at(Services::random().uniform(0, static_cast<int>(files.size()) - 1));
+            }
+        }
+        state.threshold = 0;
+        if (FichierExiste(Handoff::presentePath())) {
+            state.threshold = KeyFile::integer(KeyFile::LitCle(
+                QStringLiteral("[SCORE]"), KeyFile::LitFichier(Handoff::presentePath())));
+        }
+        return name;
+    }
+    Choix_exo choice(state, parent);
+    choice.btn_annuler->setText(QStringLiteral("&Quitter"));
+    choice.exec();
+    state.threshold = -1;
+    return state.exchange;
+}
