@@ -7,13 +7,8 @@
 
 namespace DemoPictures {
 
-QImage emojiPicture(const QString &emoji, const QString &caption) {
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The emoji font has bitmaps of one size: draw there, then scale to fill.
+QImage emoji(const QString &emoji, QSize size) {
+    // The emoji font has bitmaps of one size: draw there, then scale to fit.
     QImage glyphs(1200, 300, QImage::Format_ARGB32_Premultiplied);
     glyphs.fill(Qt::transparent);
     {
@@ -31,12 +26,26 @@ QImage emojiPicture(const QString &emoji, const QString &caption) {
             }
         }
     }
-    const QRect room = caption.isEmpty() ? QRect(40, 40, 560, 400) : QRect(40, 20, 560, 340);
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
     if (!used.isEmpty()) {
         const QImage drawn =
-            glyphs.copy(used).scaled(room.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(room.center() - QPoint(drawn.width() / 2, drawn.height() / 2), drawn);
+            glyphs.copy(used).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&result);
+        painter.drawImage(
+            QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2),
+            drawn);
     }
+    return result;
+}
+
+QImage emojiPicture(const QString &emoji, const QString &caption) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect room = caption.isEmpty() ? QRect(40, 40, 560, 400) : QRect(40, 20, 560, 340);
+    painter.drawImage(room.topLeft(), DemoPictures::emoji(emoji, room.size()));
     if (!caption.isEmpty()) {
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(72);

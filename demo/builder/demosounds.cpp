@@ -14,49 +14,61 @@ bool run(const QString &program, const QStringList &arguments) {
            process.exitCode() == 0;
 }
 
-bool encode(const QString &wavPath, const QString &mp3Path) {
+bool isMp3(const QString &path) {
+    return path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+}
+
+// A wave made at wavPath becomes the file at path (encoded when it is an mp3).
+bool finish(const QString &wavPath, const QString &path) {
+    if (!isMp3(path)) {
+        return true;
+    }
     const bool encoded =
-        run(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
-                                     QStringLiteral("64"), wavPath, mp3Path});
+        run(QStringLiteral("lame"),
+            {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"), wavPath, path});
     QFile::remove(wavPath);
     return encoded;
+}
+
+QString wavFor(const QString &path) {
+    return isMp3(path) ? path + QStringLiteral(".wav") : path;
 }
 
 } // namespace
 
 namespace DemoSounds {
 
-bool speak(const QString &text, const QString &mp3Path) {
+bool speak(const QString &text, const QString &path) {
     const QByteArray wave = EspeakSpeech::synthesize(text);
-    const QString wavPath = mp3Path + QStringLiteral(".wav");
-    QFile file(wavPath);
+    QFile file(wavFor(path));
     if (wave.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(wave) != wave.size()) {
         return false;
     }
     file.close();
-    return encode(wavPath, mp3Path);
+    return finish(wavFor(path), path);
 }
 
-bool jingle(Jingle kind, const QString &mp3Path) {
-    const QString wavPath = mp3Path + QStringLiteral(".wav");
-    // Success: a bright rising arpeggio; failure: two low falling notes.
-    const QStringList notes =
-        kind == Jingle::Success
-            ? QStringList{QStringLiteral("0.12"),  QStringLiteral("pluck"), QStringLiteral("C5"),
-                          QStringLiteral("pluck"), QStringLiteral("E5"),    QStringLiteral("pluck"),
-                          QStringLiteral("G5"),    QStringLiteral("pluck"), QStringLiteral("C6")}
-            : QStringList{QStringLiteral("0.25"), QStringLiteral("triangle"), QStringLiteral("E3"),
-                          QStringLiteral("triangle"), QStringLiteral("C3")};
+bool tune(const QStringList &notes, double seconds, const QString &shape, const QString &path) {
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
-                          QStringLiteral("-c"), QStringLiteral("1"),  wavPath};
-    const QString length = notes.first();
-    QStringList parts;
-    for (qsizetype i = 1; i + 1 < notes.size(); i += 2) {
-        parts.append(QStringLiteral("synth %1 %2 %3 fade 0 %1 0.05 gain -8 : ")
-                         .arg(length, notes.at(i), notes.at(i + 1)));
+                          QStringLiteral("-c"), QStringLiteral("1"),  QStringLiteral("-b"),
+                          QStringLiteral("16"), wavFor(path)};
+    const QString length = QString::number(seconds);
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        arguments += {QStringLiteral("synth"),
+                      length,
+                      shape,
+                      notes.at(i),
+                      QStringLiteral("fade"),
+                      QStringLiteral("0"),
+                      length,
+                      QStringLiteral("0.04"),
+                      QStringLiteral("gain"),
+                      QStringLiteral("-8")};
+        if (i + 1 < notes.size()) {
+            arguments += QStringLiteral(":");
+        }
     }
-    arguments += parts.join(QString()).chopped(3).split(u' ', Qt::SkipEmptyParts);
-    return run(QStringLiteral("sox"), arguments) && encode(wavPath, mp3Path);
+    return run(QStringLiteral("sox"), arguments) && finish(wavFor(path), path);
 }
 
 } // namespace DemoSounds

@@ -1,9 +1,11 @@
-// Builds the demo program folder of Tilvano from the sources kept in demo/:
-// lessons in Windows-1252 with CR LF, word pictures drawn from an emoji font,
-// words and instructions spoken by espeak-ng and encoded by lame, jingles made
-// by sox, star and mascot pictures drawn here.
+// Builds the demo folders of Tilvano and the players from the sources kept in
+// demo/: lessons and exercises in Windows-1252 with CR LF, pictures drawn from an
+// emoji font, words and instructions spoken by espeak-ng (mp3 by lame), tunes
+// made by sox, star and mascot pictures drawn here.
 #include "demopictures.h"
 #include "demosounds.h"
+#include "demotable.h"
+#include "quivetdemo.h"
 #include "speech.h"
 #include "textfile.h"
 
@@ -13,24 +15,6 @@
 #include <QGuiApplication>
 
 namespace {
-
-struct Row {
-    QString name;
-    QString spoken;
-    QString shown;
-};
-
-QList<Row> readTable(const QString &path) {
-    QList<Row> rows;
-    for (const QString &line : TextFile::readLines(path)) {
-        if (line.startsWith(u'#') || line.trimmed().isEmpty()) {
-            continue;
-        }
-        const QStringList fields = line.split(u'\t');
-        rows.append({fields.value(0), fields.value(1), fields.value(2)});
-    }
-    return rows;
-}
 
 bool fail(const QString &message) {
     std::fprintf(stderr, "demo: %s\n", qPrintable(message));
@@ -50,14 +34,14 @@ bool buildLessons(const QString &source, const QString &target) {
 }
 
 bool buildWords(const QString &source, const QString &target) {
-    for (const Row &word : readTable(source + QStringLiteral("/mots.tsv"))) {
-        const QString stem = target + QStringLiteral("/bases/") + word.name;
-        if (!DemoPictures::emojiPicture(word.shown, QString())
+    for (const QStringList &word : readDemoTable(source + QStringLiteral("/mots.tsv"))) {
+        const QString stem = target + QStringLiteral("/bases/") + word.value(0);
+        if (!DemoPictures::emojiPicture(word.value(2), QString())
                  .save(stem + QStringLiteral(".jpg"), "JPG", 90)) {
-            return fail(QStringLiteral("cannot draw ") + word.name);
+            return fail(QStringLiteral("cannot draw ") + word.value(0));
         }
-        if (!DemoSounds::speak(word.spoken, stem + QStringLiteral(".mp3"))) {
-            return fail(QStringLiteral("cannot speak ") + word.name);
+        if (!DemoSounds::speak(word.value(1), stem + QStringLiteral(".mp3"))) {
+            return fail(QStringLiteral("cannot speak ") + word.value(0));
         }
     }
     return true;
@@ -65,13 +49,17 @@ bool buildWords(const QString &source, const QString &target) {
 
 bool buildResources(const QString &source, const QString &target) {
     const QString folder = target + QStringLiteral("/Ressources/");
-    for (const Row &sound : readTable(source + QStringLiteral("/sons.tsv"))) {
-        if (!DemoSounds::speak(sound.spoken, folder + sound.name)) {
-            return fail(QStringLiteral("cannot speak ") + sound.name);
+    for (const QStringList &sound : readDemoTable(source + QStringLiteral("/sons.tsv"))) {
+        if (!DemoSounds::speak(sound.value(1), folder + sound.value(0))) {
+            return fail(QStringLiteral("cannot speak ") + sound.value(0));
         }
     }
-    if (!DemoSounds::jingle(DemoSounds::Jingle::Success, folder + QStringLiteral("b_reussi.mp3")) ||
-        !DemoSounds::jingle(DemoSounds::Jingle::Failure, folder + QStringLiteral("b_echec.mp3"))) {
+    // Success: a bright rising arpeggio; failure: two low falling notes.
+    if (!DemoSounds::tune({QStringLiteral("C5"), QStringLiteral("E5"), QStringLiteral("G5"),
+                           QStringLiteral("C6")},
+                          0.12, QStringLiteral("pluck"), folder + QStringLiteral("b_reussi.mp3")) ||
+        !DemoSounds::tune({QStringLiteral("E3"), QStringLiteral("C3")}, 0.25,
+                          QStringLiteral("triangle"), folder + QStringLiteral("b_echec.mp3"))) {
         return fail(QStringLiteral("cannot make the jingles"));
     }
     return DemoPictures::star(true).save(folder + QStringLiteral("etoile_ok.jpg"), "JPG", 90) &&
@@ -87,11 +75,12 @@ bool buildResources(const QString &source, const QString &target) {
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: demo_builder <demo sources> <program folder>\n");
+        std::fprintf(stderr, "usage: demo_builder <demo sources> <demo folder>\n");
         return 2;
     }
-    const QString source = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/tilvano");
-    const QString target = QString::fromLocal8Bit(argv[2]);
+    const QString sources = QString::fromLocal8Bit(argv[1]);
+    const QString source = sources + QStringLiteral("/tilvano");
+    const QString target = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/tilvano");
     for (const char *folder : {"Progressions", "bases", "Ressources", "Bilans"}) {
         QDir(target).mkpath(QLatin1String(folder));
     }
@@ -99,7 +88,11 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "demo: no French voice from espeak-ng\n");
         return 1;
     }
-    const bool built = buildLessons(source, target) && buildWords(source, target) &&
-                       buildResources(source, target);
+    const bool built =
+        buildLessons(source, target) && buildWords(source, target) &&
+        buildResources(source, target) &&
+        (buildQuivetDemo(sources + QStringLiteral("/quivet"),
+                         QString::fromLocal8Bit(argv[2]) + QStringLiteral("/quivet")) ||
+         fail(QStringLiteral("cannot build Quivet's demo")));
     return built ? 0 : 1;
 }

@@ -224,8 +224,11 @@ void Quivet::AfficheEcran(int number) {
         QPalette colour = Etiqu_consigne->palette();
         colour.setColor(QPalette::WindowText, KeyFile::couleur(shown.consigneCouleur));
         Etiqu_consigne->setPalette(colour);
-        Etiqu_consigne->adjustSize();
-        stage.move(Etiqu_consigne, QPoint(int(shown.consigneX), int(shown.consigneY)));
+        // The label sizes itself to its text; its place is kept in twips like the others.
+        const QSize text = Etiqu_consigne->sizeHint();
+        const QPoint size = stage.toTwips(QPoint(text.width() + 1, text.height() + 1));
+        stage.place(Etiqu_consigne,
+                    QRect(int(shown.consigneX), int(shown.consigneY), size.x(), size.y()));
         Etiqu_consigne->show();
     }
     if (!shown.btnQuit.isEmpty()) {

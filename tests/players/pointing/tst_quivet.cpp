@@ -120,6 +120,9 @@ private Q_SLOTS:
         QCOMPARE(sound_->played.last(), state_.partiesFolder + QStringLiteral("vaches.wav"));
         QVERIFY(quivet.Etiqu_consigne->isVisible());
         QCOMPARE(quivet.Etiqu_consigne->text(), QStringLiteral("Montre les vaches"));
+        QCOMPARE(TwipsStage::twipsOf(quivet.Etiqu_consigne).topLeft(), QPoint(300, 150));
+        QVERIFY(quivet.Etiqu_consigne->width() > 100 && quivet.Etiqu_consigne->height() > 10);
+        QCOMPARE(quivet.Etiqu_consigne->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(TwipsStage::twipsOf(quivet.Zone_quitter), QRect(8900, 6500, 555, 555));
         QCOMPARE(TwipsStage::twipsOf(quivet.bouton[3]), QRect(6000, 3000, 1500, 1200));
         QCOMPARE(quivet.Support_Fond->cursor().shape(), Qt::ArrowCursor);

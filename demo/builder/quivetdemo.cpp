@@ -1,0 +1,81 @@
+#include "quivetdemo.h"
+
+#include "demopictures.h"
+#include "demosounds.h"
+#include "demotable.h"
+
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+
+namespace {
+
+QImage scene(const QStringList &row) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 640, 260), QColor(row.value(1)));
+    painter.fillRect(QRect(0, 260, 640, 220), QColor(row.value(2)));
+    for (const QString &item : row.mid(3)) {
+        const QString emoji = item.section(u'@', 0, 0);
+        const QStringList place = item.section(u'@', 1).split(u',');
+        const QRect pixels(place.value(0).toInt() / 15, place.value(1).toInt() / 15,
+                           place.value(2).toInt() / 15, place.value(3).toInt() / 15);
+        const QImage drawn = DemoPictures::emoji(emoji, pixels.size());
+        painter.drawImage(pixels.topLeft(), drawn);
+    }
+    return image;
+}
+
+bool exercises(const QString &source, const QString &parties) {
+    const QDir sources(source + QStringLiteral("/parties"));
+    for (const QString &name : sources.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+        const QStringList lines = TextFile::readLines(sources.filePath(name));
+        if (!TextFile::write(parties + name, TextFile::joinLines(lines))) {
+            return false;
+        }
+    }
+    for (const QStringList &row : readDemoTable(source + QStringLiteral("/scenes.tsv"))) {
+        if (!scene(row).save(parties + row.value(0), "JPG", 90)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ownFiles(const QString &source, const QString &target) {
+    for (const QStringList &row : readDemoTable(source + QStringLiteral("/sons.tsv"))) {
+        if (!DemoSounds::speak(row.value(1), target + row.value(0))) {
+            return false;
+        }
+    }
+    const QString folder = target + QStringLiteral("ressourc/");
+    return DemoSounds::tune({QStringLiteral("C6"), QStringLiteral("G6")}, 0.12,
+                            QStringLiteral("pluck"), folder + QStringLiteral("trouve.wav")) &&
+           DemoSounds::tune({QStringLiteral("G2"), QStringLiteral("E2")}, 0.18,
+                            QStringLiteral("square"), folder + QStringLiteral("loupe.wav")) &&
+           DemoSounds::tune({QStringLiteral("A4")}, 0.08, QStringLiteral("sine"),
+                            folder + QStringLiteral("pointe.wav")) &&
+           DemoSounds::tune({QStringLiteral("C6"), QStringLiteral("E6"), QStringLiteral("G6"),
+                             QStringLiteral("C7")},
+                            0.09, QStringLiteral("sine"), folder + QStringLiteral("magie2.wav")) &&
+           DemoSounds::tune({QStringLiteral("C5"), QStringLiteral("E5"), QStringLiteral("G5"),
+                             QStringLiteral("C6"), QStringLiteral("G5"), QStringLiteral("C6")},
+                            0.15, QStringLiteral("pluck"),
+                            folder + QStringLiteral("gagne_01.wav")) &&
+           DemoSounds::tune({QStringLiteral("G4"), QStringLiteral("E4"), QStringLiteral("C4")},
+                            0.25, QStringLiteral("triangle"),
+                            folder + QStringLiteral("perdu_01.wav")) &&
+           DemoPictures::emojiPicture(QStringLiteral("🏆"), QStringLiteral("Bravo !"))
+               .save(folder + QStringLiteral("gagne.bmp"), "BMP") &&
+           DemoPictures::emojiPicture(QStringLiteral("🙂"), QStringLiteral("On réessaie ?"))
+               .save(folder + QStringLiteral("perdu.bmp"), "BMP");
+}
+
+} // namespace
+
+bool buildQuivetDemo(const QString &source, const QString &target) {
+    const QString root = target + u'/';
+    QDir(root).mkpath(QStringLiteral("parties"));
+    QDir(root).mkpath(QStringLiteral("ressourc"));
+    return exercises(source, root + QStringLiteral("parties/")) && ownFiles(source, root);
+}
