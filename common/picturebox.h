@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 
+#include <QImage>
 #include <QPixmap>
 
 // A clickable picture that shows one of the numbered pictures, drawn to fill its
@@ -13,6 +14,9 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
     void setBitmap(int number);
     int bitmapNumber() const { return number_; }
+    // Shows a picture file stretched to the box instead; false (and the numbered
+    // picture kept) when the file cannot be read.
+    bool setImageFile(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,4 +24,5 @@ protected:
 private:
     int number_ = 0;
     QPixmap drawn_;
+    QImage file_;
 };

@@ -10,6 +10,14 @@
 
 namespace {
 
+// A picture for a format without transparency.
+QImage onWhite(const QImage &drawn) {
+    QImage image(drawn.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, drawn);
+    return image;
+}
+
 QImage scene(const QStringList &row) {
     QImage image(640, 480, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -68,7 +76,9 @@ bool ownFiles(const QString &source, const QString &target) {
            DemoPictures::emojiPicture(QStringLiteral("🏆"), QStringLiteral("Bravo !"))
                .save(folder + QStringLiteral("gagne.bmp"), "BMP") &&
            DemoPictures::emojiPicture(QStringLiteral("🙂"), QStringLiteral("On réessaie ?"))
-               .save(folder + QStringLiteral("perdu.bmp"), "BMP");
+               .save(folder + QStringLiteral("perdu.bmp"), "BMP") &&
+           onWhite(DemoPictures::emoji(QStringLiteral("🚪"), QSize(42, 38)))
+               .save(folder + QStringLiteral("btn_ab_r.bmp"), "BMP");
 }
 
 } // namespace

@@ -130,6 +130,8 @@ BilanRecapitulatif::BilanRecapitulatif(PlayerState &state, const QString &record
     btn_terminer =
         DesignControls::picture(this, QStringLiteral("btn_terminer"), {8370, 5220, 630, 570}, 341);
     btn_terminer->setToolTip(QStringLiteral("Terminer"));
+    // The player's own button picture when it has one; our large cross else.
+    btn_terminer->setImageFile(state_.ressource(QStringLiteral("btn_ab_r.bmp")));
 
     connect(Defilement_bilan, &QScrollBar::valueChanged, this, &BilanRecapitulatif::redraw);
     for (QCheckBox *box : {Coche_BilanAllege, Coche_impressionCouleur}) {

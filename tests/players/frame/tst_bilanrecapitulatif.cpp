@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,19 @@ private Q_SLOTS:
         QTest::mouseClick(window.btn_imprimerBilan, Qt::LeftButton);
         QCOMPARE(printed.count(), 0);
         QCOMPARE(window.record(), kRecord);
+    }
+
+    void finishButtonTakesThePlayersPicture() {
+        QTemporaryDir folder;
+        PlayerState state;
+        state.ressourcFolder = folder.path() + u'/';
+        QImage blue(42, 38, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(state.ressourcFolder + QStringLiteral("BTN_AB_R.BMP"), "BMP"));
+        BilanRecapitulatif window(state, kRecord, QStringLiteral("Tamsor"));
+        window.show();
+        const QImage shown = window.btn_terminer->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
     }
 
     void finishingCloses() {
