@@ -68,17 +68,11 @@ void E1_nb_syllabes::showSyllables(int count) {
 }
 
 int E1_nb_syllabes::highlighted() const {
-    int count = 0;
-    for (const RichTextBox *box : boxes) {
-        count += box->background() == DesignControls::kHighlight ? 1 : 0;
-    }
-    return count;
+    return countHighlighted({boxes.begin(), boxes.end()});
 }
 
 void E1_nb_syllabes::clickBox(int index) {
-    RichTextBox *box = boxes[index];
-    box->setBackground(box->background() == Qt::white ? DesignControls::kHighlight
-                                                      : QColor(Qt::white));
+    toggleHighlight(boxes[index]);
     focusSink();
     if (highlighted() == 0) {
         Btn_Ok->hide();
@@ -94,9 +88,7 @@ void E1_nb_syllabes::clickOk() {
     if (tag == QLatin1String("suite")) {
         finish();
     } else if (tag == QLatin1String("corrige")) {
-        for (RichTextBox *box : boxes) {
-            box->setBackground(Qt::white);
-        }
+        clearHighlights({boxes.begin(), boxes.end()});
         Btn_Ok->hide();
     } else if (highlighted() == syllables_.size()) {
         right();

@@ -67,24 +67,14 @@ void E4_commence_fini::writeWords(bool plainly) {
     }
 }
 
-int E4_commence_fini::highlighted() const {
-    int count = 0;
-    for (const RichTextBox *box : boxes) {
-        count += box->background() == DesignControls::kHighlight ? 1 : 0;
-    }
-    return count;
-}
-
 void E4_commence_fini::clickBox(int index) {
     if (okTag() == QLatin1String("suite")) {
         finish();
         return;
     }
-    RichTextBox *box = boxes[index];
-    box->setBackground(box->background() == Qt::white ? DesignControls::kHighlight
-                                                      : QColor(Qt::white));
+    toggleHighlight(boxes[index]);
     focusSink();
-    if (highlighted() == rightWords_) {
+    if (countHighlighted(wordBoxes()) == rightWords_) {
         setOk(100, QString());
         Btn_Ok->show();
     } else {
@@ -92,31 +82,16 @@ void E4_commence_fini::clickBox(int index) {
     }
 }
 
+QList<RichTextBox *> E4_commence_fini::wordBoxes() const {
+    return {boxes.begin(), boxes.end()};
+}
+
 void E4_commence_fini::clickOk() {
-    const QString tag = okTag();
-    if (tag == QLatin1String("suite")) {
-        finish();
-        return;
-    }
-    if (tag == QLatin1String("corrige")) {
-        for (RichTextBox *box : boxes) {
-            box->setBackground(Qt::white);
-        }
-        Btn_Ok->hide();
-        return;
-    }
-    bool anyWrong = false;
-    for (const RichTextBox *box : boxes) {
-        if (box->background() == DesignControls::kHighlight && !box->property("Tag").toBool()) {
-            anyWrong = true;
-        }
-    }
-    if (anyWrong) {
-        wrong(QStringLiteral("corrige"));
-        return;
-    }
-    right();
-    if (!line().option.isEmpty()) {
-        writeWords(true);
-    }
+    judgeChoice(
+        wordBoxes(), [](const RichTextBox *box) { return box->property("Tag").toBool(); },
+        [this] {
+            if (!line().option.isEmpty()) {
+                writeWords(true);
+            }
+        });
 }

@@ -22,7 +22,7 @@ public:
 private:
     void clickBox(int index);
     void clickOk();
-    int highlighted() const;
+    QList<RichTextBox *> wordBoxes() const;
     void writeWords(bool plainly);
 
     std::array<QString, kWords> words_;

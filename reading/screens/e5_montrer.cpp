@@ -99,20 +99,14 @@ void E5_montrer::writeWords(bool plainly) {
     }
 }
 
-int E5_montrer::highlighted() const {
-    int count = 0;
-    for (int i = 0; i < words_.size(); ++i) {
-        count += boxes[i]->background() == DesignControls::kHighlight ? 1 : 0;
-    }
-    return count;
+QList<RichTextBox *> E5_montrer::wordBoxes() const {
+    return {boxes.begin(), boxes.begin() + words_.size()};
 }
 
 void E5_montrer::clickBox(int index) {
-    RichTextBox *box = boxes[index];
-    box->setBackground(box->background() == Qt::white ? DesignControls::kHighlight
-                                                      : QColor(Qt::white));
+    toggleHighlight(boxes[index]);
     focusSink();
-    if (highlighted() == toShow_) {
+    if (countHighlighted(wordBoxes()) == toShow_) {
         setOk(100, QString());
         placeOk(5940);
         Btn_Ok->show();
@@ -122,31 +116,14 @@ void E5_montrer::clickBox(int index) {
 }
 
 void E5_montrer::clickOk() {
-    const QString tag = okTag();
-    if (tag == QLatin1String("suite")) {
-        finish();
-        return;
-    }
-    if (tag == QLatin1String("corrige")) {
-        for (RichTextBox *box : boxes) {
-            box->setBackground(Qt::white);
-        }
-        Btn_Ok->hide();
-        return;
-    }
-    bool anyWrong = false;
-    for (int i = 0; i < words_.size(); ++i) {
-        if (boxes[i]->background() == DesignControls::kHighlight &&
-            boxes[i]->property("Tag").toString() != QLatin1String("1")) {
-            anyWrong = true;
-        }
-    }
-    if (anyWrong) {
-        wrong(QStringLiteral("corrige"));
-        return;
-    }
-    right();
-    if (!line().option.isEmpty()) {
-        writeWords(true);
-    }
+    judgeChoice(
+        wordBoxes(),
+        [](const RichTextBox *box) {
+            return box->property("Tag").toString() == QLatin1String("1");
+        },
+        [this] {
+            if (!line().option.isEmpty()) {
+                writeWords(true);
+            }
+        });
 }

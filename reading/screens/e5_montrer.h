@@ -24,7 +24,7 @@ public:
 private:
     void clickBox(int index);
     void clickOk();
-    int highlighted() const;
+    QList<RichTextBox *> wordBoxes() const;
     void writeWords(bool plainly);
 
     QStringList words_;

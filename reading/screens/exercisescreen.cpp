@@ -14,6 +14,7 @@
 #include "twipsstage.h"
 #include "worddisplay.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -109,6 +110,48 @@ int ExerciseScreen::measure(const QString &text, const QString &family, double p
     // At the design scale: 15 twips to a pixel.
     const QFont font = TwipsStage(1.0).font(family, points);
     return QFontMetrics(font).horizontalAdvance(text) * TwipsStage::kTwipsPerPixel;
+}
+
+void ExerciseScreen::toggleHighlight(RichTextBox *box) {
+    box->setBackground(box->background() == Qt::white ? DesignControls::kHighlight
+                                                      : QColor(Qt::white));
+}
+
+int ExerciseScreen::countHighlighted(const QList<RichTextBox *> &boxes) {
+    return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const RichTextBox *box) {
+        return box->background() == DesignControls::kHighlight;
+    }));
+}
+
+void ExerciseScreen::clearHighlights(const QList<RichTextBox *> &boxes) {
+    for (RichTextBox *box : boxes) {
+        box->setBackground(Qt::white);
+    }
+}
+
+void ExerciseScreen::judgeChoice(const QList<RichTextBox *> &boxes,
+                                 const std::function<bool(const RichTextBox *)> &isRight,
+                                 const std::function<void()> &afterRight) {
+    const QString tag = okTag();
+    if (tag == QLatin1String("suite")) {
+        finish();
+        return;
+    }
+    if (tag == QLatin1String("corrige")) {
+        clearHighlights(boxes);
+        Btn_Ok->hide();
+        return;
+    }
+    const bool anyWrong =
+        std::any_of(boxes.begin(), boxes.end(), [&isRight](const RichTextBox *box) {
+            return box->background() == DesignControls::kHighlight && !isRight(box);
+        });
+    if (anyWrong) {
+        wrong(QStringLiteral("corrige"));
+        return;
+    }
+    right();
+    afterRight();
 }
 
 void ExerciseScreen::wrong(const QString &tryAgainTag) {

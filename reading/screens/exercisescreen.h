@@ -2,7 +2,9 @@
 
 #include "lessonline.h"
 
+#include <functional>
 #include <QDialog>
+#include <QList>
 #include <QRect>
 
 class ClickLabel;
@@ -51,6 +53,17 @@ protected:
     static int centredLeft(int width) { return (kInnerSize.width() - width) / 2; }
     // A text's width in twips in the design font (for sizing word boxes).
     static int measure(const QString &text, const QString &family, double points);
+
+    // Word boxes that the child highlights to choose them.
+    static void toggleHighlight(RichTextBox *box);
+    static int countHighlighted(const QList<RichTextBox *> &boxes);
+    static void clearHighlights(const QList<RichTextBox *> &boxes);
+    // The answer button where the child highlights the right words: it goes on,
+    // clears a wrong choice, or judges the choice (wrong when a highlighted box's
+    // word is not right) and calls afterRight on a right one.
+    void judgeChoice(const QList<RichTextBox *> &boxes,
+                     const std::function<bool(const RichTextBox *)> &isRight,
+                     const std::function<void()> &afterRight);
 
     void wrong(const QString &tryAgainTag);
     void right();
