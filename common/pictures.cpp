@@ -1,8 +1,11 @@
 #include "pictures.h"
 
+#include <cmath>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
+#include <QtMath>
 
 // The drawings live in a static library: register them before the first look-up.
 static void registerResources() {
@@ -58,6 +61,32 @@ QCursor cursor(const QString &name) {
     // Hot spots on the 32 x 32 drawings: the finger tip, the pencil's lead.
     const QPoint hotSpot = name == QLatin1String("CURSEURCRAYON") ? QPoint(1, 31) : QPoint(11, 1);
     return QCursor(render(path, QSize(32, 32)), hotSpot.x(), hotSpot.y());
+}
+
+} // namespace Pictures
+
+namespace Pictures {
+
+QImage star(bool lit, int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double middle = size / 2.0;
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = (i % 2 == 0 ? 0.47 : 0.19) * size;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(middle + radius * std::cos(angle),
+                            middle + 0.03 * size + radius * std::sin(angle));
+        i == 0 ? path.moveTo(point) : path.lineTo(point);
+    }
+    path.closeSubpath();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(lit ? QColor(214, 150, 0) : QColor(120, 120, 130), std::max(1, size / 32),
+                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(lit ? QColor(255, 210, 40) : QColor(205, 205, 215));
+    painter.drawPath(path);
+    return image;
 }
 
 } // namespace Pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -16,5 +17,7 @@ bool hasBitmap(int number);
 QPixmap bitmap(int number, QSize size);
 // The named cursor; the arrow for an unknown name.
 QCursor cursor(const QString &name);
+// A five-pointed star on white, gold when lit, grey when dark.
+QImage star(bool lit, int size);
 
 } // namespace Pictures

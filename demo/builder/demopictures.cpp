@@ -2,8 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 namespace DemoPictures {
 
@@ -54,26 +52,6 @@ QImage emojiPicture(const QString &emoji, const QString &caption) {
         painter.setPen(QColor(200, 90, 20));
         painter.drawText(QRect(0, 370, 640, 100), Qt::AlignCenter, caption);
     }
-    return image;
-}
-
-QImage star(bool lit) {
-    QImage image(128, 128, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 60 : 25;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF point(64 + radius * std::cos(angle), 68 + radius * std::sin(angle));
-        i == 0 ? path.moveTo(point) : path.lineTo(point);
-    }
-    path.closeSubpath();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(lit ? QColor(214, 150, 0) : QColor(120, 120, 130), 4, Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(lit ? QColor(255, 210, 40) : QColor(205, 205, 215));
-    painter.drawPath(path);
     return image;
 }
 

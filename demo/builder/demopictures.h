@@ -3,12 +3,11 @@
 #include <QImage>
 #include <QString>
 
-// The demo's pictures, drawn here: emoji on white, and the two stars.
+// The demo's pictures, drawn here from emoji.
 namespace DemoPictures {
 
 // 640 x 480, the emoji large in the middle, an optional caption under it.
 QImage emojiPicture(const QString &emoji, const QString &caption);
-QImage star(bool lit);
 // The emoji alone, as large as fits the size, on a transparent ground.
 QImage emoji(const QString &emoji, QSize size);
 

@@ -5,6 +5,7 @@
 #include "demopictures.h"
 #include "demosounds.h"
 #include "demotable.h"
+#include "pictures.h"
 #include "quivetdemo.h"
 #include "speech.h"
 #include "textfile.h"
@@ -62,9 +63,9 @@ bool buildResources(const QString &source, const QString &target) {
                           QStringLiteral("triangle"), folder + QStringLiteral("b_echec.mp3"))) {
         return fail(QStringLiteral("cannot make the jingles"));
     }
-    return DemoPictures::star(true).save(folder + QStringLiteral("etoile_ok.jpg"), "JPG", 90) &&
-           DemoPictures::star(false).save(folder + QStringLiteral("etoile_sombre.jpg"), "JPG",
-                                          90) &&
+    return Pictures::star(true, 128).save(folder + QStringLiteral("etoile_ok.jpg"), "JPG", 90) &&
+           Pictures::star(false, 128)
+               .save(folder + QStringLiteral("etoile_sombre.jpg"), "JPG", 90) &&
            DemoPictures::emojiPicture(QStringLiteral("🦊"), QStringLiteral("Tobrin"))
                .scaled(360, 480, Qt::KeepAspectRatioByExpanding)
                .save(folder + QStringLiteral("tobrin.jpg"), "JPG", 90);

@@ -26,10 +26,13 @@
 
 namespace {
 
-// A red line across a zone, from one corner to the opposite one.
-class Diagonal : public QWidget {
+// A mark laid over a zone: a red line from one corner to the opposite one, or
+// the green frame of a found zone.
+class Mark : public QWidget {
 public:
-    Diagonal(QWidget *parent, bool downwards) : QWidget(parent), downwards_(downwards) {
+    enum class Kind { Downwards, Upwards, Found };
+
+    Mark(QWidget *parent, Kind kind) : QWidget(parent), kind_(kind) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -38,11 +41,17 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int thickness = std::max(2, TwipsStage::program().toPixels(7 * 15));
-        painter.setPen(QPen(Qt::red, thickness, Qt::SolidLine, Qt::RoundCap));
+        // Seven pixels wide at the design size.
+        const int thickness = std::max(3, TwipsStage::program().toPixels(7 * 15));
         const QRect area =
             rect().adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
-        if (downwards_) {
+        if (kind_ == Kind::Found) {
+            painter.setPen(QPen(QColor(0, 255, 0), thickness));
+            painter.drawRoundedRect(area, thickness * 2, thickness * 2);
+            return;
+        }
+        painter.setPen(QPen(Qt::red, thickness, Qt::SolidLine, Qt::RoundCap));
+        if (kind_ == Kind::Downwards) {
             painter.drawLine(area.topLeft(), area.bottomRight());
         } else {
             painter.drawLine(area.topRight(), area.bottomLeft());
@@ -50,27 +59,7 @@ protected:
     }
 
 private:
-    bool downwards_;
-};
-
-// The blinking green frame of a found zone.
-class GreenFrame : public QWidget {
-public:
-    explicit GreenFrame(QWidget *parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const int thickness = std::max(3, TwipsStage::program().toPixels(7 * 15));
-        painter.setPen(QPen(QColor(0, 255, 0), thickness));
-        const QRect area =
-            rect().adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
-        painter.drawRoundedRect(area, thickness * 2, thickness * 2);
-    }
+    Kind kind_;
 };
 
 ClickLabel *transparentZone(QWidget *parent, const QString &name) {
@@ -102,13 +91,13 @@ Quivet::Quivet(PlayerState &state, std::function<QString()> chooser, QWidget *pa
     connect(Support_Fond, &ClickLabel::clicked, this, &Quivet::clickBeside);
 
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
-        repere_gagne[k] = new GreenFrame(Support_Fond);
+        repere_gagne[k] = new Mark(Support_Fond, Mark::Kind::Found);
         repere_gagne[k]->setObjectName(
             DesignControls::arrayName(QStringLiteral("repère_gagné"), k));
-        repere_perduD[k] = new Diagonal(Support_Fond, false);
+        repere_perduD[k] = new Mark(Support_Fond, Mark::Kind::Upwards);
         repere_perduD[k]->setObjectName(
             DesignControls::arrayName(QStringLiteral("repère_perduD"), k));
-        repere_perduG[k] = new Diagonal(Support_Fond, true);
+        repere_perduG[k] = new Mark(Support_Fond, Mark::Kind::Downwards);
         repere_perduG[k]->setObjectName(
             DesignControls::arrayName(QStringLiteral("repère_perduG"), k));
         bouton[k] =

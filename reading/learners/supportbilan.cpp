@@ -4,14 +4,12 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "twipsstage.h"
 #include "windowsname.h"
 
 #include <QImageReader>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 namespace {
 
@@ -26,30 +24,11 @@ constexpr std::array<QPoint, SupportBilan::kStars> kStarPlaces = {{{2160, 120},
                                                                    {780, 1020},
                                                                    {1260, 420}}};
 
-QPixmap drawnStar(bool lit) {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::white);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 30 : 12;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF point(32 + radius * std::cos(angle), 33 + radius * std::sin(angle));
-        i == 0 ? star.moveTo(point) : star.lineTo(point);
-    }
-    star.closeSubpath();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(lit ? QColor(196, 140, 0) : QColor(110, 110, 110), 2));
-    painter.setBrush(lit ? QColor(255, 204, 0) : QColor(190, 190, 190));
-    painter.drawPath(star);
-    return pixmap;
-}
-
 QPixmap starPicture(const QString &folder, const QString &name, bool lit) {
     QImageReader reader(resolveWindowsName(folder, name));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
-    return image.isNull() ? drawnStar(lit) : QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.isNull() ? Pictures::star(lit, 64) : image);
 }
 
 } // namespace

@@ -46,6 +46,15 @@ private Q_SLOTS:
                  false);
     }
 
+    void starsAreGoldOrGrey() {
+        const QColor lit = Pictures::star(true, 64).pixelColor(32, 34);
+        const QColor dark = Pictures::star(false, 64).pixelColor(32, 34);
+        QVERIFY2(lit.red() > 200 && lit.blue() < 100, qPrintable(lit.name()));
+        QVERIFY2(std::abs(dark.red() - dark.blue()) < 30 && dark.red() < 230,
+                 qPrintable(dark.name()));
+        QCOMPARE(Pictures::star(true, 64).pixelColor(1, 1), QColor(Qt::white));
+    }
+
     void unknownNumberIsEmpty() {
         QVERIFY(!Pictures::hasBitmap(101));
         QVERIFY(Pictures::bitmap(101, {64, 64}).isNull());
