@@ -1,5 +1,6 @@
 #include "bilanrecapitulatif.h"
 #include "desktopsetup.h"
+#include "modalwatch.h"
 #include "nom.h"
 #include "picturebox.h"
 #include "playerstate.h"
@@ -32,14 +33,7 @@ const QString kRecord = QStringLiteral("$[A]Lecture - Les animaux\r\n"
 
 // Answers the learner-name form with a name (or cancels it) once it opens.
 void answerNom(const QString &name) {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, name] {
-        auto *nom = qobject_cast<Nom *>(QApplication::activeModalWidget());
-        if (nom == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    onModal<Nom>([name](Nom *nom) {
         if (name.isEmpty()) {
             QTest::mouseClick(nom->btn_annuler, Qt::LeftButton);
         } else {
@@ -47,7 +41,6 @@ void answerNom(const QString &name) {
             QTest::mouseClick(nom->btn_Ok, Qt::LeftButton);
         }
     });
-    poll->start(10);
 }
 
 } // namespace

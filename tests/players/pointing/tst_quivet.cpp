@@ -4,6 +4,7 @@
 #include "desktopsetup.h"
 #include "handoff.h"
 #include "keyfile.h"
+#include "modalwatch.h"
 #include "picturebox.h"
 #include "playerstate.h"
 #include "programexit.h"
@@ -23,21 +24,6 @@
 #include <QTimer>
 
 namespace {
-
-// Runs the action on the next modal window of the type, once it opens.
-template <typename Window> void onModal(const std::function<void(Window *)> &action) {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (window == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        action(window);
-    });
-    poll->start(10);
-}
 
 const char *kExercise = "[TITRE]Les animaux de la ferme\r\n"
                         "[DISCIPLINE]Lecture\r\n"

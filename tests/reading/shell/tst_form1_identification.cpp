@@ -3,6 +3,7 @@
 #include "desktopsetup.h"
 #include "fixtures.h"
 #include "form1.h"
+#include "modalwatch.h"
 #include "picturebox.h"
 #include "processes.h"
 #include "randomsource.h"
@@ -25,25 +26,6 @@
 namespace {
 
 const QString kHeader = QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote");
-
-// Runs the action on the modal window once it is open (a modal exec() waits).
-void onModal(const std::function<void(QWidget *)> &action) {
-    auto *poll = new QTimer;
-    auto *waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr && waited->elapsed() < 5000) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        QVERIFY2(modal != nullptr, "no modal window opened");
-        action(modal);
-    });
-    poll->start(10);
-}
 
 } // namespace
 
@@ -144,9 +126,7 @@ private Q_SLOTS:
         auto *retour = child<PictureBox>(QStringLiteral("Btn_Retour"));
         QCOMPARE(retour->bitmapNumber(), 100);
         bool sawLessons = false;
-        onModal([&sawLessons](QWidget *modal) {
-            auto *lessons = qobject_cast<Appel_granules *>(modal);
-            QVERIFY(lessons != nullptr);
+        onModal<Appel_granules>([&sawLessons](Appel_granules *lessons) {
             sawLessons = lessons->liste_Exos->count() == 1;
             QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
         });
@@ -212,8 +192,7 @@ private Q_SLOTS:
         QVERIFY(visible(QStringLiteral("Support_Authentification")));
 
         QString listed;
-        onModal([&listed](QWidget *modal) {
-            auto *lessons = qobject_cast<Appel_granules *>(modal);
+        onModal<Appel_granules>([&listed](Appel_granules *lessons) {
             listed = lessons->liste_Exos->item(0)->text();
             QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
         });
@@ -271,9 +250,8 @@ private Q_SLOTS:
                              });
         writeResults(QStringLiteral("B2"), {});
         typeCode(QStringLiteral("B2"));
-        onModal([](QWidget *modal) {
-            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
-                              Qt::LeftButton);
+        onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         QVERIFY(visible(QStringLiteral("Support_Bilan")));
@@ -313,9 +291,8 @@ private Q_SLOTS:
         });
         writeResults(QStringLiteral("C3"), {});
         typeCode(QStringLiteral("C3"));
-        onModal([](QWidget *modal) {
-            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
-                              Qt::LeftButton);
+        onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
@@ -340,9 +317,8 @@ private Q_SLOTS:
         });
         writeResults(QStringLiteral("D4"), {});
         typeCode(QStringLiteral("D4"));
-        onModal([](QWidget *modal) {
-            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
-                              Qt::LeftButton);
+        onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
@@ -359,9 +335,8 @@ private Q_SLOTS:
                                  QStringLiteral("d1   o to")}));
         writeResults(QStringLiteral("E5"), {});
         typeCode(QStringLiteral("E5"));
-        onModal([](QWidget *modal) {
-            QTest::mouseClick(qobject_cast<Appel_granules *>(modal)->Btn_Travailler,
-                              Qt::LeftButton);
+        onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         QCOMPARE(dialogs_->warnings.size(), 2);
