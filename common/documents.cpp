@@ -22,6 +22,35 @@ bool isWebAddress(const QString &path) {
            scheme == QLatin1String("mailto");
 }
 
+// True for a file that would run when opened: an executable, a script, a launcher.
+bool isProgramFile(const QString &path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    static const std::array<const char *, 9> programTypes = {
+        "application/x-executable",
+        "application/x-sharedlib",
+        "application/x-pie-executable",
+        "application/x-shellscript",
+        "application/x-desktop",
+        "application/x-ms-dos-executable",
+        "application/x-msdownload",
+        "application/x-msi",
+        "application/vnd.microsoft.portable-executable"};
+    for (const char *programType : programTypes) {
+        if (type.inherits(QLatin1String(programType))) {
+            return true;
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(4);
+    return head.startsWith("#!") ||
+           head.startsWith("\x7f"
+                           "ELF") ||
+           head.startsWith("MZ");
+}
+
 } // namespace
 
 QString DocumentOpener::messageFor(int code) {
@@ -60,34 +89,6 @@ void DocumentOpener::OuvreDocument(const QString &path) {
     if (code <= 32) {
         Services::dialogs().warning(QStringLiteral("Problème"), messageFor(code));
     }
-}
-
-bool isProgramFile(const QString &path) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    static const std::array<const char *, 9> programTypes = {
-        "application/x-executable",
-        "application/x-sharedlib",
-        "application/x-pie-executable",
-        "application/x-shellscript",
-        "application/x-desktop",
-        "application/x-ms-dos-executable",
-        "application/x-msdownload",
-        "application/x-msi",
-        "application/vnd.microsoft.portable-executable"};
-    for (const char *programType : programTypes) {
-        if (type.inherits(QLatin1String(programType))) {
-            return true;
-        }
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray head = file.read(4);
-    return head.startsWith("#!") ||
-           head.startsWith("\x7f"
-                           "ELF") ||
-           head.startsWith("MZ");
 }
 
 int DesktopDocumentOpener::LanceDocument(const QString &path) {

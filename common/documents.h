@@ -37,6 +37,3 @@ protected:
     virtual QString defaultApplication(const QString &mimeType) const;
     virtual bool launch(const QUrl &url);
 };
-
-// True for a file that would run when opened: an executable, a script, a launcher.
-bool isProgramFile(const QString &path);

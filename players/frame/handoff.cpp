@@ -1,10 +1,9 @@
 #include "handoff.h"
 
 #include "keyfile.h"
+#include "resultsrecord.h"
 #include "tempfolder.h"
 #include "textfile.h"
-
-#include <cmath>
 
 namespace {
 
@@ -33,8 +32,7 @@ int threshold() {
 }
 
 QString formatScore(double average) {
-    const auto rounded = static_cast<int>(std::floor(average + 0.5));
-    return QStringLiteral("%1").arg(rounded, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(ResultsRecord::roundedUp(average), 3, 10, QLatin1Char('0'));
 }
 
 void storeScore(double average) {

@@ -95,10 +95,6 @@ QString outsideClicks(int clicks) {
                       : QString();
 }
 
-QString errorWord(int errors) {
-    return errors <= 1 ? QStringLiteral(" erreur") : QStringLiteral(" erreurs");
-}
-
 QString BilanAbrege(const QString &text) {
     QString kept;
     for (const QString &each : text.split(kCrLf)) {

@@ -27,8 +27,6 @@ QString closing(qint64 milliseconds, double average);
 QString interruption(qint64 milliseconds);
 // "  ===> Nombre de clics hors zone : n", or nothing for no click.
 QString outsideClicks(int clicks);
-// " erreur" for 0 or 1, else " erreurs".
-QString errorWord(int errors);
 
 // Only the lines that begin with "$[", each followed by CR LF.
 QString BilanAbrege(const QString &text);

@@ -1,6 +1,7 @@
 #include "pointingexercise.h"
 
 #include "keyfile.h"
+#include "resultsrecord.h"
 
 namespace {
 
@@ -84,9 +85,8 @@ PointingScreenResult scoreScreen(int screenNumber, const QStringList &zoneTags, 
         result.lines = QStringLiteral("$[V]Ecran n°%1 : ").arg(screenNumber) + foundWords +
                        QStringLiteral("\r\n");
     }
-    if (outsideClicks > 0 && !allToFind) {
-        result.lines +=
-            QStringLiteral("  ===> Nombre de clics hors zone : %1\r\n").arg(outsideClicks);
+    if (!allToFind) {
+        result.lines += ResultsRecord::outsideClicks(outsideClicks);
     }
     if (found > 0) {
         const int counted = std::min(errors, found);

@@ -29,10 +29,6 @@ QString ScreenTable::refusal(const QString &line) const {
     return check == checks_.constEnd() ? QString() : (*check)(line);
 }
 
-bool ScreenTable::has(const QString &code) const {
-    return screens_.contains(code);
-}
-
 ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &context) {
     const auto screen = screens_.constFind(code);
     if (screen == screens_.constEnd()) {

@@ -18,7 +18,6 @@ public:
 
     explicit ScreenTable(QWidget *parent = nullptr);
     void add(const QStringList &codes, const Screen &screen, const Check &check = {});
-    bool has(const QString &code) const;
     // Why the line cannot be played (empty when its screen takes it).
     QString refusal(const QString &line) const;
     Outcome run(const QString &code, TilvanoContext &context) override;

@@ -46,6 +46,13 @@ QString makeTone(const QString &folder, const QString &name, double seconds, QSt
     return target;
 }
 
+void freshTempFolder(std::unique_ptr<QTemporaryDir> &folder) {
+    folder.reset();
+    qunsetenv("TMPDIR");
+    folder = std::make_unique<QTemporaryDir>();
+    qputenv("TMPDIR", QFile::encodeName(folder->path()));
+}
+
 void isolateEnvironment() {
     static QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");

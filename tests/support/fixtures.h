@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <QString>
+#include <QTemporaryDir>
 
 // Small sound fixtures made with sox and lame; the path of the made file, or an
 // empty text (and a test failure message in *error) when the tools fail.
@@ -9,5 +11,8 @@ namespace Fixtures {
 QString makeTone(const QString &folder, const QString &name, double seconds, QString *error);
 // Puts QT_QPA_PLATFORM, HOME and the XDG folders of the test into a private folder.
 void isolateEnvironment();
+// Points $TMPDIR at a new empty folder (the previous one is removed first, so
+// that the new one is not made inside it).
+void freshTempFolder(std::unique_ptr<QTemporaryDir> &folder);
 
 } // namespace Fixtures

@@ -1,4 +1,5 @@
 #include "attente.h"
+#include "fixtures.h"
 #include "handoff.h"
 
 #include <QElapsedTimer>
@@ -29,13 +30,7 @@ class TestHandoff : public QObject {
     std::unique_ptr<QTemporaryDir> tmp_;
 
 private Q_SLOTS:
-    void init() {
-        // A fresh private folder, not one inside the previous test's.
-        tmp_.reset();
-        qunsetenv("TMPDIR");
-        tmp_ = std::make_unique<QTemporaryDir>();
-        qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
-    }
+    void init() { Fixtures::freshTempFolder(tmp_); }
 
     void threshold_data() {
         QTest::addColumn<QByteArray>("file");

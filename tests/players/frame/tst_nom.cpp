@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "nom.h"
 #include "textfile.h"
 
@@ -32,10 +33,7 @@ class TestNom : public QObject {
 
 private Q_SLOTS:
     void init() {
-        tmp_.reset();
-        qunsetenv("TMPDIR");
-        tmp_ = std::make_unique<QTemporaryDir>();
-        qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+        Fixtures::freshTempFolder(tmp_);
         TextFile::write(Nom::listPath(), QStringLiteral("Paul\r\n\r\n  \r\nAnna\r\n"));
     }
 

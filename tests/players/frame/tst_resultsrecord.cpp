@@ -87,8 +87,6 @@ private Q_SLOTS:
                  QString(50, u'=') +
                      QStringLiteral("\r\n$[R]Exercice interrompu !      Durée : 00:05\r\n"));
         QCOMPARE(outsideClicks(0), QString());
-        QCOMPARE(errorWord(1), QStringLiteral(" erreur"));
-        QCOMPARE(errorWord(2), QStringLiteral(" erreurs"));
     }
 
     void abridgedKeepsMarkedLines() {
