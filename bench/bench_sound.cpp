@@ -24,7 +24,7 @@ double timeToPlaying(MediaSoundChannel &channel, const QString &path) {
     });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     timer.start();
-    channel.JoueSon(path, true);
+    channel.JoueSon(path, SoundChannel::Return::AtOnce);
     if (playingAt < 0) {
         loop.exec();
     }

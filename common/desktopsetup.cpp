@@ -1,5 +1,8 @@
 #include "desktopsetup.h"
 
+#include "messageboxdialogs.h"
+#include "services.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -34,6 +37,7 @@ double sizeFactor(const QString &family) {
 void prepare(QApplication &app) {
     installFontSubstitutions();
     installFrenchTranslations(app);
+    Services::setDefaultDialogs([] { return std::make_unique<MessageBoxDialogs>(); });
 }
 
 } // namespace DesktopSetup

@@ -4,7 +4,6 @@
 #include "documents.h"
 #include "mediasoundchannel.h"
 #include "processes.h"
-#include "randomsource.h"
 #include "speech.h"
 
 namespace {
@@ -14,8 +13,6 @@ struct Registry {
     std::unique_ptr<Speech> speech;
     std::unique_ptr<DocumentOpener> documents;
     std::unique_ptr<ProcessLauncher> processes;
-    std::unique_ptr<Dialogs> dialogs;
-    RandomSource random;
 };
 
 Registry &registry() {
@@ -54,14 +51,6 @@ ProcessLauncher &processes() {
     return orDefault<ProcessLauncher, ChildProcessLauncher>(registry().processes);
 }
 
-Dialogs &dialogs() {
-    return orDefault<Dialogs, MessageBoxDialogs>(registry().dialogs);
-}
-
-RandomSource &random() {
-    return registry().random;
-}
-
 void setSound(std::unique_ptr<SoundChannel> sound) {
     registry().speech.reset();
     registry().sound = std::move(sound);
@@ -75,9 +64,6 @@ void setDocuments(std::unique_ptr<DocumentOpener> documents) {
 void setProcesses(std::unique_ptr<ProcessLauncher> processes) {
     registry().processes = std::move(processes);
 }
-void setDialogs(std::unique_ptr<Dialogs> dialogs) {
-    registry().dialogs = std::move(dialogs);
-}
 
 void shutDown() {
     Registry &r = registry();
@@ -85,7 +71,7 @@ void shutDown() {
     r.sound.reset();
     r.documents.reset();
     r.processes.reset();
-    r.dialogs.reset();
+    setDialogs(nullptr);
 }
 
 } // namespace Services

@@ -8,8 +8,8 @@ namespace {
 constexpr int kLongestWaitMs = 5 * 60 * 1000;
 } // namespace
 
-void SoundChannel::JoueSon(const QString &chNomfic, bool pasAttente) {
-    if (pasAttente) {
+void SoundChannel::JoueSon(const QString &chNomfic, Return when) {
+    if (when == Return::AtOnce) {
         JoueSonImmediat(chNomfic, 100, 100);
     } else {
         JoueSonAttente(chNomfic, 100, 100);

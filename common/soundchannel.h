@@ -11,10 +11,13 @@ class SoundChannel : public QObject {
     Q_OBJECT
 
 public:
+    // When a call that plays a sound returns.
+    enum class Return { AtOnce, AtEnd };
+
     ~SoundChannel() override = default;
 
-    // Plays the file; returns at once when pasAttente is true, else at the sound's end.
-    void JoueSon(const QString &chNomfic, bool pasAttente);
+    // Plays the file; returns at once or at the sound's end.
+    void JoueSon(const QString &chNomfic, Return when);
     void JoueSonImmediat(const QString &chNomfic, int volG, int volD);
     void JoueSonAttente(const QString &chNomfic, int volG, int volD);
     // Sets a channel's volume (0..100) for the sound in the channel: "left", "right"

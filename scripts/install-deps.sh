@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libespeak-ng-dev espeak-ng
   fonts-liberation2 fonts-ecolier-court fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xdotool imagemagick poppler-utils lame sox xdg-utils
+  xvfb xdotool imagemagick poppler-utils lame sox xdg-utils valgrind
 )
 
 missing=()

@@ -5,7 +5,7 @@
 
 namespace {
 int running = 0;
-constexpr int kTickMs = 30;
+int tickMs = 30;
 } // namespace
 
 namespace Attente {
@@ -23,13 +23,17 @@ void wait(int ticks) {
             loop.quit();
         }
     });
-    timer.start(kTickMs);
+    timer.start(tickMs);
     loop.exec();
     --running;
 }
 
 bool isWaiting() {
     return running > 0;
+}
+
+void setTickMs(int milliseconds) {
+    tickMs = milliseconds;
 }
 
 } // namespace Attente

@@ -6,5 +6,7 @@ namespace Attente {
 
 void wait(int ticks);
 bool isWaiting();
+// The length of a tick, 30 ms; tests shorten it.
+void setTickMs(int milliseconds);
 
 } // namespace Attente

@@ -4,6 +4,7 @@
 #include "designcontrols.h"
 #include "keyfile.h"
 #include "nom.h"
+#include "palette.h"
 #include "picturebox.h"
 #include "playerstate.h"
 #include "recordprinter.h"
@@ -56,7 +57,7 @@ protected:
             const QFont font = fontFor(piece.look);
             const QFontMetricsF metrics(font);
             painter.setFont(font);
-            painter.setPen(KeyFile::couleur(piece.look.colour));
+            painter.setPen(Palette::couleur(piece.look.colour));
             painter.drawText(QPointF(2, y + metrics.ascent()), piece.text);
             y += metrics.height();
             if (y > height()) {

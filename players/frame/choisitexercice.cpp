@@ -1,9 +1,7 @@
 #include "choisitexercice.h"
 
 #include "choix_exo.h"
-#include "fileservices.h"
 #include "handoff.h"
-#include "keyfile.h"
 #include "playerstate.h"
 #include "randomsource.h"
 #include "services.h"
@@ -27,11 +25,7 @@ QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidge
                 name = files.at(Services::random().uniform(0, static_cast<int>(files.size()) - 1));
             }
         }
-        state.threshold = 0;
-        if (FichierExiste(Handoff::presentePath())) {
-            state.threshold = KeyFile::integer(KeyFile::LitCle(
-                QStringLiteral("[SCORE]"), KeyFile::LitFichier(Handoff::presentePath())));
-        }
+        state.threshold = Handoff::threshold();
         return name;
     }
     Choix_exo choice(state, parent);

@@ -2,6 +2,7 @@
 
 #include "documents.h"
 #include "keyfile.h"
+#include "palette.h"
 #include "resultsrecord.h"
 #include "services.h"
 
@@ -80,7 +81,7 @@ public:
         for (const ResultsRecord::Piece &piece : ResultsRecord::pieces(text, widthMm_, measure)) {
             if (!piece.text.trimmed().isEmpty()) {
                 printLine(piece.text, font(piece.look.large ? 12 : 10, piece.look.bold, false),
-                          KeyFile::couleur(piece.look.colour));
+                          Palette::couleur(piece.look.colour));
             } else {
                 emptyLine(10);
             }

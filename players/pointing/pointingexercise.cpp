@@ -1,19 +1,8 @@
 #include "pointingexercise.h"
 
-#include "keyfile.h"
 #include "resultsrecord.h"
 
 namespace {
-
-QString screenKey(int screen, const char *tail) {
-    return QStringLiteral("[%1_%2]").arg(ExerciseScreens::twoDigits(screen), QLatin1String(tail));
-}
-
-QString zoneKey(int screen, int zone, const char *tail) {
-    return QStringLiteral("[%1_%2_%3]")
-        .arg(ExerciseScreens::twoDigits(screen), ExerciseScreens::twoDigits(zone),
-             QLatin1String(tail));
-}
 
 QString plural(int count, const char *one, const char *many) {
     return QString::fromUtf8(count < 2 ? one : many);
@@ -21,45 +10,37 @@ QString plural(int count, const char *one, const char *many) {
 
 } // namespace
 
-PointingExercise PointingExercise::read(const QString &text, RandomSource &random) {
-    using KeyFile::LitCle;
+PointingExercise PointingExercise::read(const ExerciseFile &file, RandomSource &random) {
     PointingExercise exercise;
-    exercise.order = ExerciseScreens::readScreens(text, random, [&](int n) {
+    exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
         PointingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
-        screen.fond = LitCle(screenKey(n, "FOND"), text);
-        screen.consigneOrale = LitCle(screenKey(n, "CONSIGNE_ORALE"), text);
-        screen.consigneEcrite = LitCle(screenKey(n, "CONSIGNE_ECRITE"), text);
-        screen.consigneCouleur = KeyFile::integer(LitCle(screenKey(n, "CONSIGNE_COULEUR"), text));
-        screen.consigneTaille = KeyFile::integer(LitCle(screenKey(n, "CONSIGNE_TAILLE"), text));
-        screen.consigneX = KeyFile::number(LitCle(screenKey(n, "CONSIGNE_X"), text));
-        screen.consigneY = KeyFile::number(LitCle(screenKey(n, "CONSIGNE_Y"), text));
-        screen.btnQuit = LitCle(screenKey(n, "BTN_QUIT"), text);
-        screen.btnExplic = LitCle(screenKey(n, "BTN_EXPLIC"), text);
+        const ExerciseFile::Section keys = file.screen(n);
+        screen.readFrame(keys);
         // The window has 25 zones: a file that asks for more gets the first 25.
-        screen.nbZones =
-            std::clamp(KeyFile::integer(LitCle(screenKey(n, "NB_ZONES"), text)), 0, kMostZones);
+        screen.nbZones = std::clamp(keys.integer(QStringLiteral("NB_ZONES")), 0, kMostZones);
         for (int z = 1; z <= screen.nbZones; ++z) {
+            const ExerciseFile::Section zoneKeys = keys.item(z);
             PointingZone zone;
-            zone.place = QRectF(KeyFile::number(LitCle(zoneKey(n, z, "ZONE_X"), text)),
-                                KeyFile::number(LitCle(zoneKey(n, z, "ZONE_Y"), text)),
-                                KeyFile::number(LitCle(zoneKey(n, z, "ZONE_L"), text)),
-                                KeyFile::number(LitCle(zoneKey(n, z, "ZONE_H"), text)));
-            zone.gagne = KeyFile::integer(LitCle(zoneKey(n, z, "ZONE_GAGNE"), text));
+            zone.place = QRectF(zoneKeys.number(QStringLiteral("ZONE_X")),
+                                zoneKeys.number(QStringLiteral("ZONE_Y")),
+                                zoneKeys.number(QStringLiteral("ZONE_L")),
+                                zoneKeys.number(QStringLiteral("ZONE_H")));
+            zone.gagne = zoneKeys.integer(QStringLiteral("ZONE_GAGNE"));
             screen.zones.append(zone);
         }
     });
     return exercise;
 }
 
-PointingScreenResult scoreScreen(int screenNumber, const QStringList &zoneTags, bool allToFind,
+PointingScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
                                  int outsideClicks) {
     int found = 0;
     int errors = 0;
     QString wrongZones;
-    for (int i = 0; i < zoneTags.size(); ++i) {
-        if (zoneTags.at(i) == QLatin1String("G")) {
+    for (int i = 0; i < zones.size(); ++i) {
+        if (zones.at(i) == ZoneState::Found) {
             ++found;
-        } else if (zoneTags.at(i) == QLatin1String("P")) {
+        } else if (zones.at(i) == ZoneState::Missed) {
             ++errors;
             wrongZones += ExerciseScreens::twoDigits(i + 1) + QStringLiteral(" - ");
         }
@@ -67,10 +48,10 @@ PointingScreenResult scoreScreen(int screenNumber, const QStringList &zoneTags, 
     if (allToFind) {
         errors = outsideClicks;
     }
-    const int zones = static_cast<int>(zoneTags.size());
+    const int count = static_cast<int>(zones.size());
     const QString foundWords = QString::number(found) + plural(found, " réussite", " réussites") +
-                               QStringLiteral(" parmi ") + QString::number(zones) +
-                               plural(zones, " zone", " zones") + u'.';
+                               QStringLiteral(" parmi ") + QString::number(count) +
+                               plural(count, " zone", " zones") + u'.';
     PointingScreenResult result;
     if (errors != 0) {
         result.lines = QStringLiteral("$[R]Ecran n°%1 : %2").arg(screenNumber).arg(errors) +

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "exercisescreens.h"
+#include "playerscreen.h"
+#include "screenorder.h"
 
 #include <array>
 #include <QList>
@@ -16,37 +17,29 @@ struct PointingZone {
     int gagne = 0;
 };
 
-struct PointingScreen {
-    QString fond;
-    QString consigneOrale;
-    QString consigneEcrite;
-    int consigneCouleur = 0;
-    int consigneTaille = 0;
-    double consigneX = 0;
-    double consigneY = 0;
-    QString btnQuit;
-    QString btnExplic;
+struct PointingScreen : PlayerScreen {
     int nbZones = 0;
     QList<PointingZone> zones;
-    float score = 0;
 };
 
 struct PointingExercise {
     static constexpr int kMostZones = 25;
 
-    // Reads the screens and zones of an exercise file's text (LitExercice).
-    static PointingExercise read(const QString &text, RandomSource &random);
+    // Reads the screens and zones of an exercise file (LitExercice).
+    static PointingExercise read(const ExerciseFile &file, RandomSource &random);
 
     std::array<PointingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;
 };
 
-// The lines and score of a finished screen, from the state of its zones: "G"
-// found, "P" clicked but not to find.
+// What the child did with a zone of the screen.
+enum class ZoneState { Untouched, Found, Missed };
+
+// The lines and score of a finished screen, from the state of its zones.
 struct PointingScreenResult {
     QString lines;
     float score = 0;
 };
 
-PointingScreenResult scoreScreen(int screenNumber, const QStringList &zoneTags, bool allToFind,
+PointingScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
                                  int outsideClicks);

@@ -1,9 +1,9 @@
 #include "lessonsequence.h"
 
+#include "coreservices.h"
 #include "dialogs.h"
 #include "exerciserunner.h"
 #include "resultsfile.h"
-#include "services.h"
 #include "tilvanocontext.h"
 #include "wordhelpers.h"
 

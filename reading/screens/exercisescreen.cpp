@@ -94,7 +94,7 @@ QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, co
     connect(picture, &ClickLabel::clicked, this, [this, picture] {
         Services::sound().JoueSon(
             context_.folders.base(picture->property("Tag").toString() + QStringLiteral(".mp3")),
-            true);
+            SoundChannel::Return::AtOnce);
     });
     return picture;
 }
@@ -168,7 +168,7 @@ void ExerciseScreen::right() {
 }
 
 void ExerciseScreen::playRessource(const QString &name) {
-    Services::sound().JoueSon(context_.folders.ressource(name), true);
+    Services::sound().JoueSon(context_.folders.ressource(name), SoundChannel::Return::AtOnce);
 }
 
 void ExerciseScreen::finish() {

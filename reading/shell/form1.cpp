@@ -5,13 +5,13 @@
 #include "designcontrols.h"
 #include "dialogs.h"
 #include "documents.h"
-#include "exercisescreens.h"
 #include "fileservices.h"
 #include "homeframes.h"
 #include "picturebox.h"
 #include "processes.h"
 #include "programexit.h"
 #include "resultsfile.h"
+#include "screenregistry.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "supportauthentification.h"
@@ -166,7 +166,8 @@ void Form1::connectRewards() {
 void Form1::playTag(const QWidget *label) {
     const QString tag = label->property("Tag").toString();
     if (!tag.isEmpty()) {
-        Services::sound().JoueSon(context_.folders.ressource(tag + QStringLiteral(".mp3")), true);
+        Services::sound().JoueSon(context_.folders.ressource(tag + QStringLiteral(".mp3")),
+                                  SoundChannel::Return::AtOnce);
     }
 }
 

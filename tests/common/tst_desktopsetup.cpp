@@ -2,6 +2,7 @@
 #include "designcontrols.h"
 #include "desktopsetup.h"
 #include "symbolglyphs.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDesktopSetup)
+SUITE_TEST_MAIN(TestDesktopSetup)
 #include "tst_desktopsetup.moc"

@@ -1,6 +1,7 @@
 #include "documents.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +43,7 @@ class TestDocuments : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
-    }
+    void init() { dialogs_ = install<RecordingDialogs>(Services::setDialogs); }
 
     void messages_data() {
         QTest::addColumn<int>("code");
@@ -141,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDocuments)
+SUITE_TEST_MAIN(TestDocuments)
 #include "tst_documents.moc"

@@ -1,6 +1,7 @@
 #include "fileservices.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@ class TestFileServices : public QObject {
     QTemporaryDir dir_;
 
 private Q_SLOTS:
-    void init() {
-        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
-    }
+    void init() { dialogs_ = install<RecordingDialogs>(Services::setDialogs); }
 
     void fichierExiste_data() {
         QTest::addColumn<QString>("relative");
@@ -86,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFileServices)
+SUITE_TEST_MAIN(TestFileServices)
 #include "tst_fileservices.moc"

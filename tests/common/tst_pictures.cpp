@@ -1,5 +1,6 @@
 #include "picturebox.h"
 #include "pictures.h"
+#include "testmain.h"
 
 #include <QImage>
 #include <QTest>
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPictures)
+SUITE_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

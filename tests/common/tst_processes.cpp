@@ -1,4 +1,5 @@
 #include "processes.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,5 +42,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProcesses)
+SUITE_TEST_MAIN(TestProcesses)
 #include "tst_processes.moc"

@@ -1,4 +1,5 @@
 #include "randomsource.h"
+#include "testmain.h"
 
 #include <QSet>
 #include <QTest>
@@ -36,5 +37,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRandomSource)
+SUITE_TEST_GUILESS_MAIN(TestRandomSource)
 #include "tst_randomsource.moc"

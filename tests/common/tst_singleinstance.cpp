@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "singleinstance.h"
 #include "tempfolder.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char *argv[]) {
+    Fixtures::isolateEnvironment();
     QCoreApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--hold") {
         SingleInstance first(QStringLiteral("QUIVET"));

@@ -26,8 +26,8 @@ private Q_SLOTS:
 
     void everyCallStopsThePreviousSound() {
         RecordingSoundChannel channel;
-        channel.JoueSon(existing_, true);
-        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), true);
+        channel.JoueSon(existing_, SoundChannel::Return::AtOnce);
+        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), SoundChannel::Return::AtOnce);
         QCOMPARE(channel.stops, 2);
         QCOMPARE(channel.played,
                  (QStringList{existing_, dir_.filePath(QStringLiteral("absent.mp3"))}));
@@ -90,7 +90,6 @@ class TestMediaSoundChannel : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        Fixtures::isolateEnvironment();
         QString error;
         mp3_ = Fixtures::makeTone(dir_.path(), QStringLiteral("mot court.mp3"), 0.6, &error);
         QVERIFY2(!mp3_.isEmpty(), qPrintable(error));
@@ -122,7 +121,7 @@ private Q_SLOTS:
         MediaSoundChannel channel;
         QElapsedTimer timer;
         timer.start();
-        channel.JoueSon(longMp3_, true);
+        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY(channel.isPlaying());
         channel.stop();
@@ -131,9 +130,9 @@ private Q_SLOTS:
 
     void missingFileStopsThePlayingSound() {
         MediaSoundChannel channel;
-        channel.JoueSon(longMp3_, true);
+        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
         QTRY_VERIFY(channel.isPlaying());
-        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), true);
+        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), SoundChannel::Return::AtOnce);
         QVERIFY(!channel.isPlaying());
         QTest::qWait(300);
         QVERIFY(!channel.isPlaying());
@@ -141,7 +140,7 @@ private Q_SLOTS:
 
     void secondSoundCutsTheFirst() {
         MediaSoundChannel channel;
-        channel.JoueSon(longMp3_, true);
+        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
         QTRY_VERIFY(channel.isPlaying());
         // Waiting on the short sound ends with it: the long one is gone.
         const qint64 elapsed = timeToEnd(channel, wav_);
@@ -167,6 +166,7 @@ private Q_SLOTS:
 };
 
 int main(int argc, char *argv[]) {
+    Fixtures::isolateEnvironment();
     QApplication app(argc, argv);
     TestSoundChannelRules rules;
     TestMediaSoundChannel media;

@@ -2,6 +2,7 @@
 #include "mediasoundchannel.h"
 #include "recorders.h"
 #include "speech.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QtEndian>
@@ -11,8 +12,6 @@ class TestSpeech : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Fixtures::isolateEnvironment(); }
-
     void frenchSentenceBecomesAWave() {
         const QByteArray wave =
             EspeakSpeech::synthesize(QStringLiteral("Clique sur le mot écrit."));
@@ -55,5 +54,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSpeech)
+SUITE_TEST_MAIN(TestSpeech)
 #include "tst_speech.moc"

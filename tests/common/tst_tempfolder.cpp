@@ -1,4 +1,5 @@
 #include "tempfolder.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,5 +74,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTempFolder)
+SUITE_TEST_GUILESS_MAIN(TestTempFolder)
 #include "tst_tempfolder.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QFile>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextFile)
+SUITE_TEST_GUILESS_MAIN(TestTextFile)
 #include "tst_textfile.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QLabel>
@@ -84,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTwipsStage)
+SUITE_TEST_MAIN(TestTwipsStage)
 #include "tst_twipsstage.moc"

@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "windowsname.h"
 
 #include <QDir>
@@ -66,5 +67,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWindowsName)
+SUITE_TEST_GUILESS_MAIN(TestWindowsName)
 #include "tst_windowsname.moc"

@@ -1,9 +1,10 @@
-#include "exercisescreens.h"
 #include "fileservices.h"
 #include "lessonline.h"
 #include "lessonlist.h"
 #include "lessonsequence.h"
+#include "screenregistry.h"
 #include "screentable.h"
+#include "testmain.h"
 #include "tilvanofolders.h"
 #include "windowsname.h"
 #include "wordhelpers.h"
@@ -128,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDemo)
+SUITE_TEST_MAIN(TestDemo)
 #include "tst_demo.moc"

@@ -1,7 +1,8 @@
+#include "exercisefile.h"
 #include "fileservices.h"
-#include "keyfile.h"
 #include "pointingexercise.h"
 #include "randomsource.h"
+#include "testmain.h"
 #include "windowsname.h"
 
 #include <QDir>
@@ -19,10 +20,10 @@ private Q_SLOTS:
         QVERIFY(files.size() >= 2);
         RandomSource random;
         for (const QString &name : files) {
-            const QString text = KeyFile::LitFichier(parties + name);
-            QCOMPARE(KeyFile::LitCle(QStringLiteral("[EXECUTABLE_ASSOCIE]"), text),
+            const ExerciseFile file = ExerciseFile::read(parties + name);
+            QCOMPARE(file.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")),
                      QStringLiteral("QUIVET.EXE"));
-            const PointingExercise exercise = PointingExercise::read(text, random);
+            const PointingExercise exercise = PointingExercise::read(file, random);
             QVERIFY2(exercise.order.count >= 1, qPrintable(name));
             for (int n = 1; n <= 10; ++n) {
                 const PointingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
@@ -49,5 +50,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoPlayers)
+SUITE_TEST_GUILESS_MAIN(TestDemoPlayers)
 #include "tst_demo_players.moc"

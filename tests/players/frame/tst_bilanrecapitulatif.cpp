@@ -7,6 +7,7 @@
 #include "recorders.h"
 #include "resultsrecord.h"
 #include "services.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,8 +33,8 @@ const QString kRecord = QStringLiteral("$[A]Lecture - Les animaux\r\n"
                                        "$[A]Score : 7/10\r\n");
 
 // Answers the learner-name form with a name (or cancels it) once it opens.
-void answerNom(const QString &name) {
-    onModal<Nom>([name](Nom *nom) {
+std::unique_ptr<ModalWatch<Nom>> answerNom(const QString &name) {
+    return onModal<Nom>([name](Nom *nom) {
         if (name.isEmpty()) {
             QTest::mouseClick(nom->btn_annuler, Qt::LeftButton);
         } else {
@@ -90,14 +91,14 @@ private Q_SLOTS:
         BilanRecapitulatif window(state_, kRecord, QStringLiteral("Pointe les éléments"));
         window.show();
         QSignalSpy printed(&window, &BilanRecapitulatif::printed);
-        answerNom(QStringLiteral("Léa"));
+        const auto named = answerNom(QStringLiteral("Léa"));
         QTest::mouseClick(window.btn_imprimerBilan, Qt::LeftButton);
         QCOMPARE(printed.count(), 1);
         QCOMPARE(state_.learnerName, QStringLiteral("Léa"));
         const QString heading =
             QStringLiteral("$[A]") + ResultsRecord::frenchDate(QDate::currentDate());
         QVERIFY(window.record().startsWith(heading + QStringLiteral(" - Léa\r\n$[A]Lecture")));
-        answerNom(QStringLiteral("Paul"));
+        const auto renamed = answerNom(QStringLiteral("Paul"));
         QTest::mouseClick(window.btn_imprimerBilan, Qt::LeftButton);
         QVERIFY(window.record().startsWith(heading + QStringLiteral(" - Paul\r\n$[A]Lecture")));
         QCOMPARE(window.record().count(heading), 1);
@@ -110,7 +111,7 @@ private Q_SLOTS:
         BilanRecapitulatif window(state_, kRecord, QStringLiteral("Tamsor"));
         window.show();
         QSignalSpy printed(&window, &BilanRecapitulatif::printed);
-        answerNom(QString());
+        const auto cancelled = answerNom(QString());
         QTest::mouseClick(window.btn_imprimerBilan, Qt::LeftButton);
         QCOMPARE(printed.count(), 0);
         QCOMPARE(window.record(), kRecord);
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBilanRecapitulatif)
+SUITE_TEST_MAIN(TestBilanRecapitulatif)
 #include "tst_bilanrecapitulatif.moc"

@@ -5,6 +5,7 @@
 #include "randomsource.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -166,7 +167,7 @@ private Q_SLOTS:
     void gameModeTakesTheCommandLine() {
         QCOMPARE(ChoisitExercice(state_, {QStringLiteral("mer.dat")}, nullptr),
                  QStringLiteral("mer.dat"));
-        QCOMPARE(state_.threshold, 0);
+        QCOMPARE(state_.threshold, 65);
         TextFile::write(Handoff::presentePath(), QStringLiteral("[SCORE]80\r\n"));
         QSet<QString> drawn;
         for (unsigned seed = 0; seed < 40; ++seed) {
@@ -181,5 +182,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestChoixExo)
+SUITE_TEST_MAIN(TestChoixExo)
 #include "tst_choix_exo.moc"

@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "picturebox.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QTest>
@@ -67,5 +68,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConfAb)
+SUITE_TEST_MAIN(TestConfAb)
 #include "tst_conf_ab.moc"

@@ -1,5 +1,8 @@
-#include "exercisescreens.h"
+#include "exercisefile.h"
+#include "playerwindow.h"
 #include "randomsource.h"
+#include "screenorder.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QLabel>
@@ -37,7 +40,7 @@ private Q_SLOTS:
         RandomSource random;
         QList<int> seen;
         const Order result =
-            readScreens(text, random, [&seen](int screen) { seen.append(screen); });
+            readScreens(ExerciseFile(text), random, [&seen](int screen) { seen.append(screen); });
         QCOMPARE(result.order, order);
         QCOMPARE(result.count, count);
         QCOMPARE(seen, read);
@@ -85,7 +88,7 @@ private Q_SLOTS:
         QWidget parent;
         QLabel zone(&parent);
         zone.show();
-        PlaceZone(&zone, value);
+        PlayerWindow::PlaceZone(&zone, value);
         QCOMPARE(zone.isVisibleTo(&parent), shown);
         if (shown) {
             QCOMPARE(TwipsStage::twipsOf(&zone), place);
@@ -93,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExerciseScreens)
+SUITE_TEST_MAIN(TestExerciseScreens)
 #include "tst_exercisescreens.moc"

@@ -1,6 +1,7 @@
 #include "attente.h"
 #include "fixtures.h"
 #include "handoff.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -92,5 +93,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHandoff)
+SUITE_TEST_MAIN(TestHandoff)
 #include "tst_handoff.moc"

@@ -1,6 +1,8 @@
 #include "keyfile.h"
+#include "palette.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,7 +157,7 @@ private Q_SLOTS:
     void palette() {
         QFETCH(int, index);
         QFETCH(QColor, colour);
-        QCOMPARE(couleur(index), colour);
+        QCOMPARE(Palette::couleur(index), colour);
     }
 
     void multiLineValues() {
@@ -163,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeyFile)
+SUITE_TEST_MAIN(TestKeyFile)
 #include "tst_keyfile.moc"

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "nom.h"
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QFile>
@@ -112,5 +113,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNom)
+SUITE_TEST_MAIN(TestNom)
 #include "tst_nom.moc"

@@ -2,6 +2,7 @@
 #include "recorders.h"
 #include "recordprinter.h"
 #include "services.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -97,5 +98,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecordPrinter)
+SUITE_TEST_MAIN(TestRecordPrinter)
 #include "tst_recordprinter.moc"

@@ -1,4 +1,5 @@
 #include "resultsrecord.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResultsRecord)
+SUITE_TEST_GUILESS_MAIN(TestResultsRecord)
 #include "tst_resultsrecord.moc"

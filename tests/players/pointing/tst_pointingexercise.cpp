@@ -1,5 +1,6 @@
 #include "pointingexercise.h"
 #include "randomsource.h"
+#include "testmain.h"
 
 #include <QTest>
 
@@ -18,7 +19,7 @@ private Q_SLOTS:
                            "[01_02_ZONE_GAGNE]0\r\n"
                            "[03_FOND]mer.jpg\r\n[03_NB_ZONES]40\r\n");
         RandomSource random;
-        const PointingExercise exercise = PointingExercise::read(text, random);
+        const PointingExercise exercise = PointingExercise::read(ExerciseFile(text), random);
         QCOMPARE(exercise.order.order, QStringLiteral("010311"));
         QCOMPARE(exercise.order.count, 2);
         const PointingScreen &first = exercise.screens[1];
@@ -75,11 +76,18 @@ private Q_SLOTS:
         QFETCH(int, outside);
         QFETCH(QString, lines);
         QFETCH(float, score);
-        const PointingScreenResult result = scoreScreen(screen, tags, allToFind, outside);
+        // The zones as the design tags them: "G" found, "P" missed, else untouched.
+        QList<ZoneState> zones;
+        for (const QString &tag : std::as_const(tags)) {
+            zones.append(tag == QLatin1String("G")   ? ZoneState::Found
+                         : tag == QLatin1String("P") ? ZoneState::Missed
+                                                     : ZoneState::Untouched);
+        }
+        const PointingScreenResult result = scoreScreen(screen, zones, allToFind, outside);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.score, score);
     }
 };
 
-QTEST_MAIN(TestPointingExercise)
+SUITE_TEST_MAIN(TestPointingExercise)
 #include "tst_pointingexercise.moc"

@@ -1,3 +1,4 @@
+#include "attente.h"
 #include "bilanrecapitulatif.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
@@ -6,20 +7,17 @@
 #include "keyfile.h"
 #include "modalwatch.h"
 #include "picturebox.h"
-#include "playerstate.h"
+#include "playerfixture.h"
 #include "programexit.h"
 #include "quivet.h"
-#include "recorders.h"
 #include "resultsrecord.h"
-#include "services.h"
-#include "textfile.h"
+#include "scopedscale.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
+#include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -53,8 +51,9 @@ const char *kExercise = "[TITRE]Les animaux de la ferme\r\n"
 class TestQuivet : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    PlayerState state_;
+    PlayerFixture fixture_{QStringLiteral("QUIVET.EXE")};
+    PlayerState &state_ = fixture_.state;
+    ScopedScale scale_{1.0};
     RecordingSoundChannel *sound_ = nullptr;
     int ended_ = 0;
 
@@ -66,30 +65,17 @@ class TestQuivet : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         DesktopSetup::prepare(*qApp);
-        TwipsStage::setProgramScale(1.0);
-        qputenv("TMPDIR", QFile::encodeName(dir_.path()));
-        state_.programFolder = dir_.path() + u'/';
-        state_.partiesFolder = state_.programFolder + QStringLiteral("parties/");
-        state_.ressourcFolder = state_.programFolder + QStringLiteral("ressourc/");
-        state_.executable = QStringLiteral("QUIVET.EXE");
-        QDir().mkpath(state_.partiesFolder);
-        QDir().mkpath(state_.ressourcFolder);
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        picture.save(state_.partiesFolder + QStringLiteral("ferme.jpg"));
-        picture.save(state_.partiesFolder + QStringLiteral("mer.jpg"));
-        QFile sound(state_.partiesFolder + QStringLiteral("vaches.wav"));
-        QVERIFY(sound.open(QIODevice::WriteOnly));
-        sound.close();
-        QFile exercise(state_.partiesFolder + QStringLiteral("ferme.dat"));
-        QVERIFY(exercise.open(QIODevice::WriteOnly));
-        exercise.write(kExercise);
-        exercise.close();
+        fixture_.addPicture(QStringLiteral("ferme.jpg"));
+        fixture_.addPicture(QStringLiteral("mer.jpg"));
+        fixture_.addPartie(QStringLiteral("vaches.wav"));
+        fixture_.addPartie(QStringLiteral("ferme.dat"), kExercise);
         ProgramExit::setAction([this] { ++ended_; });
     }
 
     void init() {
-        sound_ = install<RecordingSoundChannel>(Services::setSound);
+        sound_ = fixture_.recordSound();
+        // The blinks and pauses of a player take seconds at the real tick.
+        Attente::setTickMs(1);
         ended_ = 0;
         QFile::remove(Handoff::presentePath());
     }
@@ -130,7 +116,7 @@ private Q_SLOTS:
         QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
 
         QString shown;
-        onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
+        const auto watch1 = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
             shown = window->record();
             QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Pointe les éléments"));
             QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
@@ -192,6 +178,24 @@ private Q_SLOTS:
         QCOMPARE(ended_, 1);
     }
 
+    void aFoundZoneBlinksThenTheNextScreenComesAfterItsPause() {
+        Attente::setTickMs(30);
+        state_.threshold = -1;
+        Quivet quivet(state_, [] { return QString(); });
+        quivet.resize(800, 600);
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        // Three blinks of 4 ticks, then 20 ticks before screen 2, at 30 ms a tick.
+        QVERIFY2(clock.elapsed() >= (3 * 4 + 20) * 30 - 30,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(quivet.currentScreen(), 2);
+        QVERIFY(quivet.repere_gagne[3]->isHidden());
+    }
+
     void abandonAsksAndRecordsTheInterruption() {
         state_.threshold = -1;
         QStringList answers{QString()};
@@ -199,17 +203,17 @@ private Q_SLOTS:
         quivet.resize(800, 600);
         quivet.show();
         quivet.DemarreExercice(QStringLiteral("ferme.dat"));
-        onModal<conf_ab>(
+        const auto watch2 = onModal<conf_ab>(
             [](conf_ab *question) { QTest::mouseClick(question->Etiqu_annuler, Qt::LeftButton); });
         QTest::keyClick(&quivet, Qt::Key_Escape);
         QCOMPARE(quivet.currentScreen(), 1);
         QVERIFY(quivet.bouton[1]->isVisible());
 
         QString shown;
-        onModal<conf_ab>([](conf_ab *question) {
+        const auto watch3 = onModal<conf_ab>([](conf_ab *question) {
             QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
         });
-        onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
+        const auto watch4 = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
             shown = window->record();
             QCOMPARE(window->Etiqu_note->text(), QString());
             window->accept();
@@ -223,5 +227,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestQuivet)
+SUITE_TEST_MAIN(TestQuivet)
 #include "tst_quivet.moc"

@@ -4,6 +4,7 @@
 #include "recorders.h"
 #include "scriptedrunner.h"
 #include "services.h"
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAppelGranules)
+SUITE_TEST_MAIN(TestAppelGranules)
 #include "tst_appelgranules.moc"

@@ -1,4 +1,5 @@
 #include "lessonlist.h"
+#include "testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLessonList)
+SUITE_TEST_GUILESS_MAIN(TestLessonList)
 #include "tst_lessonlist.moc"

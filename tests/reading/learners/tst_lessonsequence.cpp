@@ -2,6 +2,7 @@
 #include "recorders.h"
 #include "scriptedrunner.h"
 #include "services.h"
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLessonSequence)
+SUITE_TEST_MAIN(TestLessonSequence)
 #include "tst_lessonsequence.moc"

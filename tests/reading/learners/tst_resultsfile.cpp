@@ -1,4 +1,5 @@
 #include "resultsfile.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResultsFile)
+SUITE_TEST_GUILESS_MAIN(TestResultsFile)
 #include "tst_resultsfile.moc"

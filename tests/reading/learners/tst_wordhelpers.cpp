@@ -1,6 +1,7 @@
 #include "lessonline.h"
 #include "randomsource.h"
 #include "richtextbox.h"
+#include "testmain.h"
 #include "twipsstage.h"
 #include "worddisplay.h"
 #include "wordhelpers.h"
@@ -308,5 +309,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWordHelpers)
+SUITE_TEST_MAIN(TestWordHelpers)
 #include "tst_wordhelpers.moc"

@@ -3,6 +3,7 @@
 #include "e1_nb_syllabes.h"
 #include "picturebox.h"
 #include "screenfixture.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestE1)
+SUITE_TEST_MAIN(TestE1)
 #include "tst_e1_nb_syllabes.moc"

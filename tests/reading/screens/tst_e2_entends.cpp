@@ -3,6 +3,7 @@
 #include "e2_entends.h"
 #include "picturebox.h"
 #include "screenfixture.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ private Q_SLOTS:
         QTest::mouseClick(wrongEar, Qt::LeftButton);
         QCOMPARE(wrongEar->bitmapNumber(), 341);
         QVERIFY(!fixture_->context->exerciseSuccess);
-        QCOMPARE(fixture_->sound->played.count(fixture_->ressource(QStringLiteral("b_echec.mp3"))), 2);
+        QCOMPARE(fixture_->sound->played.count(fixture_->ressource(QStringLiteral("b_echec.mp3"))),
+                 2);
         QVERIFY(screen.Btn_Ok->isHidden());
 
         QTest::mouseClick(rightEar, Qt::LeftButton);
@@ -50,7 +52,8 @@ private Q_SLOTS:
         QVERIFY(wrongEar->isHidden());
         QVERIFY(screen.Btn_Ok->isVisible());
         QCOMPARE(screen.Btn_Ok->bitmapNumber(), 120);
-        QCOMPARE(fixture_->sound->played.last(), fixture_->ressource(QStringLiteral("b_reussi.mp3")));
+        QCOMPARE(fixture_->sound->played.last(),
+                 fixture_->ressource(QStringLiteral("b_reussi.mp3")));
         QSignalSpy closed(&screen, &QDialog::accepted);
         QTest::mouseClick(rightEar, Qt::LeftButton);
         QCOMPARE(closed.count(), 1);
@@ -72,11 +75,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("redBefore");
-        QTest::addRow("plain") << "e2   [{ch}at" << "chat" << "Arial" << false;
-        QTest::addRow("model: coloured") << "e2   [{ch}at |  | m" << "chat" << "Arial" << true;
-        QTest::addRow("handwriting") << "e2   [{ch}at |  | h" << "chat" << "habits" << false;
-        QTest::addRow("hidden letters") << "e2   [{ch}at |  | k" << "____" << "Arial" << false;
-        QTest::addRow("point is a space") << "e2   [pomme.de.terre" << "pomme de terre" << "Arial" << false;
+        QTest::addRow("plain") << "e2   [{ch}at"
+                               << "chat"
+                               << "Arial" << false;
+        QTest::addRow("model: coloured") << "e2   [{ch}at |  | m"
+                                         << "chat"
+                                         << "Arial" << true;
+        QTest::addRow("handwriting") << "e2   [{ch}at |  | h"
+                                     << "chat"
+                                     << "habits" << false;
+        QTest::addRow("hidden letters") << "e2   [{ch}at |  | k"
+                                        << "____"
+                                        << "Arial" << false;
+        QTest::addRow("point is a space") << "e2   [pomme.de.terre"
+                                          << "pomme de terre"
+                                          << "Arial" << false;
     }
     void wordIsShownByTheOption() {
         QFETCH(QString, line);
@@ -105,9 +118,10 @@ private Q_SLOTS:
         fixture_->setLine(QStringLiteral("e2   [pomme.de.terre"));
         E2_entends screen(*fixture_->context, nullptr);
         QCOMPARE(screen.Illustration->property("Tag").toString(), QStringLiteral("pommedeterre"));
-        QCOMPARE(TwipsStage::twipsOf(screen.Illustration), QRect((13755 - 3000) / 2 + 750, 960, 1500, 3000));
+        QCOMPARE(TwipsStage::twipsOf(screen.Illustration),
+                 QRect((13755 - 3000) / 2 + 750, 960, 1500, 3000));
     }
 };
 
-QTEST_MAIN(TestE2)
+SUITE_TEST_MAIN(TestE2)
 #include "tst_e2_entends.moc"

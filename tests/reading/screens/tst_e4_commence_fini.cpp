@@ -3,6 +3,7 @@
 #include "e4_commence_fini.h"
 #include "picturebox.h"
 #include "screenfixture.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -67,10 +68,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("family");
-        QTest::addRow("plain, coloured") << "" << "chat" << "Arial";
-        QTest::addRow("handwriting") << " |  | h" << "chat" << "habits";
-        QTest::addRow("hidden letters") << " |  | k" << "____" << "Arial";
-        QTest::addRow("other letter: empty boxes") << " |  | m" << "" << "";
+        QTest::addRow("plain, coloured") << ""
+                                         << "chat"
+                                         << "Arial";
+        QTest::addRow("handwriting") << " |  | h"
+                                     << "chat"
+                                     << "habits";
+        QTest::addRow("hidden letters") << " |  | k"
+                                        << "____"
+                                        << "Arial";
+        QTest::addRow("other letter: empty boxes") << " |  | m"
+                                                   << ""
+                                                   << "";
     }
     void wordsAreShownByTheOption() {
         QFETCH(QString, option);
@@ -97,7 +106,8 @@ private Q_SLOTS:
         fixture_->setLine(QStringLiteral("e4   [pomme.de.terre] lapin [chaise]"));
         E4_commence_fini screen(*fixture_->context, nullptr);
         QCOMPARE(screen.boxes[0]->word(), QStringLiteral("pomme de terre"));
-        QCOMPARE(screen.Illustration[0]->property("Tag").toString(), QStringLiteral("pommedeterre"));
+        QCOMPARE(screen.Illustration[0]->property("Tag").toString(),
+                 QStringLiteral("pommedeterre"));
         QCOMPARE(TwipsStage::twipsOf(screen.Illustration[0]), QRect(500, 1680 + 750, 3000, 1500));
         QCOMPARE(screen.Illustration[2]->property("cadre").toRect().left(), 13755 - 3000 - 500);
         QCOMPARE(TwipsStage::twipsOf(screen.boxes[1]),
@@ -130,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestE4)
+SUITE_TEST_MAIN(TestE4)
 #include "tst_e4_commence_fini.moc"

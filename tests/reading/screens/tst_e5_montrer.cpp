@@ -3,6 +3,7 @@
 #include "e5_montrer.h"
 #include "picturebox.h"
 #include "screenfixture.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ private Q_SLOTS:
         QCOMPARE(screen.Btn_Ok->bitmapNumber(), right ? 230 : 240);
         QCOMPARE(fixture_->context->exerciseSuccess, right);
         QCOMPARE(fixture_->sound->played.last(),
-                 fixture_->ressource(right ? QStringLiteral("b_reussi.mp3") : QStringLiteral("b_echec.mp3")));
+                 fixture_->ressource(right ? QStringLiteral("b_reussi.mp3")
+                                           : QStringLiteral("b_echec.mp3")));
         if (right) {
             QSignalSpy closed(&screen, &QDialog::accepted);
             QTest::mouseClick(screen.Btn_Ok, Qt::LeftButton);
@@ -119,9 +121,10 @@ private Q_SLOTS:
     void pictureBearsTheWholeSentence() {
         fixture_->setLine(QStringLiteral("e5   le [chat] boit du lait"));
         E5_montrer screen(*fixture_->context, nullptr);
-        QCOMPARE(screen.Illustration->property("Tag").toString(), QStringLiteral("lechatboitdulait"));
+        QCOMPARE(screen.Illustration->property("Tag").toString(),
+                 QStringLiteral("lechatboitdulait"));
     }
 };
 
-QTEST_MAIN(TestE5)
+SUITE_TEST_MAIN(TestE5)
 #include "tst_e5_montrer.moc"

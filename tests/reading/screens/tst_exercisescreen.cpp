@@ -6,6 +6,7 @@
 #include "picturebox.h"
 #include "programexit.h"
 #include "screenfixture.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -151,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExerciseScreen)
+SUITE_TEST_MAIN(TestExerciseScreen)
 #include "tst_exercisescreen.moc"

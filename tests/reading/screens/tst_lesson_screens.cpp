@@ -4,11 +4,12 @@
 #include "e2_entends.h"
 #include "e4_commence_fini.h"
 #include "e5_montrer.h"
-#include "exercisescreens.h"
 #include "lessonsequence.h"
 #include "picturebox.h"
 #include "screenfixture.h"
+#include "screenregistry.h"
 #include "screentable.h"
+#include "testmain.h"
 #include "textfile.h"
 
 #include <QApplication>
@@ -136,5 +137,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLessonScreens)
+SUITE_TEST_MAIN(TestLessonScreens)
 #include "tst_lesson_screens.moc"

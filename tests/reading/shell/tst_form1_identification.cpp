@@ -9,6 +9,7 @@
 #include "randomsource.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 #include "textfile.h"
 #include "twipsstage.h"
 
@@ -62,7 +63,6 @@ class TestForm1Identification : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        Fixtures::isolateEnvironment();
         DesktopSetup::prepare(*qApp);
         QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
     }
@@ -126,7 +126,7 @@ private Q_SLOTS:
         auto *retour = child<PictureBox>(QStringLiteral("Btn_Retour"));
         QCOMPARE(retour->bitmapNumber(), 100);
         bool sawLessons = false;
-        onModal<Appel_granules>([&sawLessons](Appel_granules *lessons) {
+        const auto watch1 = onModal<Appel_granules>([&sawLessons](Appel_granules *lessons) {
             sawLessons = lessons->liste_Exos->count() == 1;
             QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
         });
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(visible(QStringLiteral("Support_Authentification")));
 
         QString listed;
-        onModal<Appel_granules>([&listed](Appel_granules *lessons) {
+        const auto watch2 = onModal<Appel_granules>([&listed](Appel_granules *lessons) {
             listed = lessons->liste_Exos->item(0)->text();
             QTest::mouseClick(lessons->Btn_Quitter, Qt::LeftButton);
         });
@@ -250,7 +250,7 @@ private Q_SLOTS:
                              });
         writeResults(QStringLiteral("B2"), {});
         typeCode(QStringLiteral("B2"));
-        onModal<Appel_granules>([](Appel_granules *lessons) {
+        const auto watch3 = onModal<Appel_granules>([](Appel_granules *lessons) {
             QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
@@ -291,7 +291,7 @@ private Q_SLOTS:
         });
         writeResults(QStringLiteral("C3"), {});
         typeCode(QStringLiteral("C3"));
-        onModal<Appel_granules>([](Appel_granules *lessons) {
+        const auto watch4 = onModal<Appel_granules>([](Appel_granules *lessons) {
             QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         });
         writeResults(QStringLiteral("D4"), {});
         typeCode(QStringLiteral("D4"));
-        onModal<Appel_granules>([](Appel_granules *lessons) {
+        const auto watch5 = onModal<Appel_granules>([](Appel_granules *lessons) {
             QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
@@ -335,7 +335,7 @@ private Q_SLOTS:
                                  QStringLiteral("d1   o to")}));
         writeResults(QStringLiteral("E5"), {});
         typeCode(QStringLiteral("E5"));
-        onModal<Appel_granules>([](Appel_granules *lessons) {
+        const auto watch6 = onModal<Appel_granules>([](Appel_granules *lessons) {
             QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
         });
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
@@ -347,5 +347,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestForm1Identification)
+SUITE_TEST_MAIN(TestForm1Identification)
 #include "tst_form1_identification.moc"

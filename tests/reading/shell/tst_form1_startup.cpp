@@ -6,6 +6,7 @@
 #include "programexit.h"
 #include "recorders.h"
 #include "services.h"
+#include "testmain.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -20,14 +21,9 @@ class TestForm1Startup : public QObject {
     RecordingDialogs *dialogs_ = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() {
-        Fixtures::isolateEnvironment();
-        DesktopSetup::prepare(*qApp);
-    }
+    void initTestCase() { DesktopSetup::prepare(*qApp); }
 
-    void init() {
-        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
-    }
+    void init() { dialogs_ = install<RecordingDialogs>(Services::setDialogs); }
 
     void foldersComeFromTheProgramFolder_data() {
         QTest::addColumn<bool>("trailingSlash");
@@ -158,5 +154,5 @@ private:
     static qint64 TextFileSize(const QString &path) { return QFileInfo(path).size(); }
 };
 
-QTEST_MAIN(TestForm1Startup)
+SUITE_TEST_MAIN(TestForm1Startup)
 #include "tst_form1_startup.moc"

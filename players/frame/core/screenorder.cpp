@@ -1,12 +1,10 @@
-#include "exercisescreens.h"
+#include "screenorder.h"
 
+#include "exercisefile.h"
 #include "keyfile.h"
 #include "randomsource.h"
-#include "twipsstage.h"
 
-#include <QApplication>
 #include <QStringList>
-#include <QWidget>
 
 namespace {
 
@@ -56,13 +54,11 @@ QString MelangeListe(const QString &list, int width, RandomSource &random) {
     return copy.join(QString());
 }
 
-Order readScreens(const QString &text, RandomSource &random,
+Order readScreens(const ExerciseFile &file, RandomSource &random,
                   const std::function<void(int screen)> &readScreen, int shuffles) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     Order result;
     for (int screen = 1; screen <= 10; ++screen) {
-        const QString key = QStringLiteral("[%1_FOND]").arg(twoDigits(screen));
-        if (KeyFile::LitCle(key, text).trimmed().isEmpty()) {
+        if (file.screen(screen).value(QStringLiteral("FOND")).trimmed().isEmpty()) {
             continue;
         }
         result.order += twoDigits(screen);
@@ -71,13 +67,12 @@ Order readScreens(const QString &text, RandomSource &random,
         }
     }
     result.count = static_cast<int>(result.order.size() / 2);
-    if (KeyFile::number(KeyFile::LitCle(QStringLiteral("[ALEATOIRE]"), text)) != 0) {
+    if (KeyFile::number(file.value(QStringLiteral("[ALEATOIRE]"))) != 0) {
         for (int i = 0; i < shuffles; ++i) {
             result.order = MelangeListe(result.order, 2, random);
         }
     }
     result.order += QStringLiteral("11");
-    QApplication::restoreOverrideCursor();
     return result;
 }
 
@@ -94,15 +89,6 @@ QRect rectangle(const QString &value) {
     const QStringList parts = (value + u'|').split(u'|');
     return {KeyFile::integer(parts.value(0)), KeyFile::integer(parts.value(1)),
             KeyFile::integer(parts.value(2)), KeyFile::integer(parts.value(3))};
-}
-
-void PlaceZone(QWidget *control, const QString &value) {
-    if (value.isEmpty()) {
-        control->hide();
-        return;
-    }
-    TwipsStage::program().place(control, rectangle(value));
-    control->show();
 }
 
 } // namespace ExerciseScreens

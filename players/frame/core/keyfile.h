@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
-class QWidget;
 class RandomSource;
 
 // The exercise files and PRESENTE.FLG: text whose entries are a key between
@@ -26,7 +24,5 @@ double number(const QString &value);
 int integer(const QString &value);
 // A multi-line value: each "|" becomes a line break.
 QString multiLine(const QString &value);
-// The colour of a palette index 0..15; black outside the palette.
-QColor couleur(int index);
 
 } // namespace KeyFile

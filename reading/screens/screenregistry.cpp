@@ -1,4 +1,4 @@
-#include "exercisescreens.h"
+#include "screenregistry.h"
 
 #include "e1_nb_syllabes.h"
 #include "e2_entends.h"

@@ -4,11 +4,10 @@
 #include <QRect>
 #include <QString>
 
-class QWidget;
+class ExerciseFile;
 class RandomSource;
 
-// What every player does with the screens of an exercise file: which screens
-// exist, in what order they are played, and how a zone of a screen is placed.
+// Which screens an exercise file holds and in what order they are played.
 namespace ExerciseScreens {
 
 struct Order {
@@ -19,7 +18,7 @@ struct Order {
 // Reads which of the screens 01 to 10 exist (a background that is not blank),
 // calls readScreen for each of them in file order, and shuffles the order when
 // "[ALEATOIRE]" is set (shuffles times in a row).
-Order readScreens(const QString &text, RandomSource &random,
+Order readScreens(const ExerciseFile &file, RandomSource &random,
                   const std::function<void(int screen)> &readScreen, int shuffles = 1);
 // The next screen of the order (its first two digits), which is then removed.
 int takeNext(Order &order);
@@ -32,8 +31,5 @@ QString MelangeListe(const QString &list, int width, RandomSource &random);
 
 // A rectangle value "left|top|width|height" in twips; empty for an empty value.
 QRect rectangle(const QString &value);
-// Places the widget at the rectangle on the program's stage and shows it, or hides
-// it when the value is empty.
-void PlaceZone(QWidget *control, const QString &value);
 
 } // namespace ExerciseScreens

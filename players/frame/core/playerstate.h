@@ -13,7 +13,9 @@ struct PlayerState {
     QString exchange;
     QString learnerName;
     int rememberedPosition = 0;
-    int threshold = -1;
+    int threshold = -1; // the success threshold in game mode, a percentage
+
+    bool gameMode() const { return threshold >= 0; }
 
     // A file of the player's resources or of its exercises, whatever its case.
     QString ressource(const QString &name) const;

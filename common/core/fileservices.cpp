@@ -1,7 +1,7 @@
 #include "fileservices.h"
 
+#include "coreservices.h"
 #include "dialogs.h"
-#include "services.h"
 
 #include <cerrno>
 #include <cstring>

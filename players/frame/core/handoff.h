@@ -10,7 +10,8 @@ namespace Handoff {
 QString presentePath();
 QString voskPath();
 
-// The success threshold, a percentage: 65 when the file, the value or the number is missing.
+// The success threshold of game mode, read from PRESENTE.FLG when the player
+// starts, a percentage: 65 when the file, the value or the number is missing, or 0.
 int threshold();
 // Stores the average score on three digits ("075"), or "0" after an abandon.
 void storeScore(double average);

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "messageboxdialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,11 +1,10 @@
 #include "keyfile.h"
 
+#include "coreservices.h"
 #include "dialogs.h"
 #include "fileservices.h"
-#include "services.h"
 #include "textfile.h"
 
-#include <array>
 #include <cmath>
 #include <QFile>
 #include <QRegularExpression>
@@ -105,15 +104,6 @@ int integer(const QString &value) {
 QString multiLine(const QString &value) {
     QString text = value;
     return text.replace(u'|', kCrLf);
-}
-
-QColor couleur(int index) {
-    static const std::array<QColor, 16> kPalette = {
-        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
-    return index >= 0 && index < 16 ? kPalette[static_cast<std::size_t>(index)] : QColor(Qt::black);
 }
 
 } // namespace KeyFile

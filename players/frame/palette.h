@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+
+// The 16 colours that the exercise files name by their index 0 to 15.
+namespace Palette {
+
+// The colour of a palette index; black outside the palette.
+QColor couleur(int index);
+
+} // namespace Palette

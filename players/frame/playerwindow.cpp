@@ -1,0 +1,289 @@
+#include "playerwindow.h"
+
+#include "attente.h"
+#include "bilanrecapitulatif.h"
+#include "clicklabel.h"
+#include "conf_ab.h"
+#include "designcontrols.h"
+#include "exercisefile.h"
+#include "fileservices.h"
+#include "handoff.h"
+#include "palette.h"
+#include "pictures.h"
+#include "playerscreen.h"
+#include "playerstate.h"
+#include "programexit.h"
+#include "randomsource.h"
+#include "resultsrecord.h"
+#include "services.h"
+#include "twipsstage.h"
+#include "waitcursor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QKeyEvent>
+
+namespace {
+
+ClickLabel *transparentZone(QWidget *parent, const QString &name) {
+    auto *zone = new ClickLabel(parent);
+    zone->setObjectName(name);
+    zone->setAttribute(Qt::WA_TranslucentBackground);
+    zone->setCursor(Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE")));
+    zone->hide();
+    return zone;
+}
+
+} // namespace
+
+PlayerWindow::PlayerWindow(PlayerState &state, PlayerDesign design, Chooser chooser,
+                           QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
+      design_(std::move(design)), chooser_(std::move(chooser)) {
+    setObjectName(design_.name);
+    setWindowTitle(design_.name);
+    setAutoFillBackground(true);
+    DesignControls::setBackground(this, Qt::black);
+    const TwipsStage &stage = TwipsStage::program();
+
+    Support_Fond = new ClickLabel(this);
+    Support_Fond->setObjectName(QStringLiteral("Support_Fond"));
+    Support_Fond->setAutoFillBackground(true);
+    DesignControls::setBackground(Support_Fond, Qt::black);
+    Support_Fond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stage.place(Support_Fond, QRect(QPoint(0, 0), kPictureArea));
+
+    Etiqu_consigne = new ClickLabel(Support_Fond);
+    Etiqu_consigne->setObjectName(QStringLiteral("Etiqu_consigne"));
+    Etiqu_consigne->hide();
+    connect(Etiqu_consigne, &ClickLabel::clicked, this, &PlayerWindow::replay);
+    Zone_expliquer = transparentZone(Support_Fond, QStringLiteral("Zone_expliquer"));
+    stage.place(Zone_expliquer, design_.replayZone);
+    connect(Zone_expliquer, &ClickLabel::clicked, this, &PlayerWindow::replay);
+    Zone_quitter = transparentZone(Support_Fond, QStringLiteral("Zone_quitter"));
+    stage.place(Zone_quitter, design_.quitZone);
+    connect(Zone_quitter, &ClickLabel::clicked, this, &PlayerWindow::abandon);
+
+    Etiqu_score = new QLabel(Support_Fond);
+    Etiqu_score->setObjectName(QStringLiteral("Etiqu_score"));
+    stage.place(Etiqu_score, {2820, 6060, 3855, 615});
+    stage.setFont(Etiqu_score, QStringLiteral("MS Sans Serif"), 24, true);
+    Etiqu_score->setAlignment(Qt::AlignCenter);
+    QPalette white = Etiqu_score->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Etiqu_score->setPalette(white);
+    Etiqu_score->hide();
+}
+
+void PlayerWindow::PlaceZone(QWidget *control, const QString &value) {
+    if (value.isEmpty()) {
+        control->hide();
+        return;
+    }
+    TwipsStage::program().place(control, ExerciseScreens::rectangle(value));
+    control->show();
+}
+
+void PlayerWindow::centre() {
+    const TwipsStage &stage = TwipsStage::program();
+    const QPoint inner = stage.toTwips(QPoint(width(), height()));
+    stage.move(Support_Fond,
+               {(inner.x() - kPictureArea.width()) / 2, (inner.y() - kPictureArea.height()) / 2});
+}
+
+void PlayerWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    centre();
+}
+
+void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
+    Services::sound().JoueSon(path, when);
+}
+
+void PlayerWindow::showPicture(const QString &path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        Support_Fond->clear();
+        return;
+    }
+    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
+    const double scale = TwipsStage::program().scale();
+    Support_Fond->setPixmap(QPixmap::fromImage(
+        image.scaled(QSize(int(image.width() * scale), int(image.height() * scale)),
+                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void PlayerWindow::DemarreExercice(const QString &fileName) {
+    if (fileName.isEmpty()) {
+        close();
+        ProgramExit::endNow();
+        return;
+    }
+    Services::random().seedFromClock();
+    centre();
+    Support_Fond->setEnabled(true);
+    Etiqu_score->hide();
+    QCoreApplication::processEvents();
+    const ExerciseFile file = ExerciseFile::read(state_.partie(fileName));
+    {
+        const WaitCursor busy;
+        order_ = readExercise(file);
+    }
+    record_ = ResultsRecord::opening(
+        state_.learnerName, QDate::currentDate(), file.value(QStringLiteral("[DISCIPLINE]")),
+        file.value(QStringLiteral("[TITRE]")), file.value(QStringLiteral("[COMPETENCES]")),
+        file.value(QStringLiteral("[DESCRIPTIF]")));
+    started_ = QDateTime::currentDateTime();
+    current_ = ExerciseScreens::takeNext(order_);
+    AfficheEcran(current_);
+}
+
+void PlayerWindow::EffaceEcran() {
+    clearItems();
+    Etiqu_consigne->clear();
+    Etiqu_consigne->hide();
+}
+
+void PlayerWindow::playInstruction(const PlayerScreen &shown) {
+    const QString oral = state_.partie(shown.consigneOrale);
+    play(!shown.consigneOrale.isEmpty() && FichierExiste(oral)
+             ? oral
+             : state_.ressource(QStringLiteral("magie2.wav")));
+}
+
+void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
+    showPicture(state_.partie(shown.fond));
+    if (!shown.consigneEcrite.isEmpty()) {
+        showWrittenInstruction(shown);
+    }
+    if (!shown.btnQuit.isEmpty()) {
+        PlaceZone(Zone_quitter, shown.btnQuit);
+    }
+    if (!shown.btnExplic.isEmpty()) {
+        PlaceZone(Zone_expliquer, shown.btnExplic);
+    }
+    record_ += ResultsRecord::separator() + QStringLiteral("\r\n");
+}
+
+void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {
+    const TwipsStage &stage = TwipsStage::program();
+    Etiqu_consigne->setText(shown.consigneEcrite);
+    Etiqu_consigne->setFont(stage.font(
+        QStringLiteral("Arial"), shown.consigneTaille > 0 ? shown.consigneTaille : 8.25, true));
+    QPalette colour = Etiqu_consigne->palette();
+    colour.setColor(QPalette::WindowText, Palette::couleur(shown.consigneCouleur));
+    Etiqu_consigne->setPalette(colour);
+    // The label sizes itself to its text; its place is kept in twips like the others.
+    const QSize text = Etiqu_consigne->sizeHint();
+    const QPoint size = stage.toTwips(QPoint(text.width() + 1, text.height() + 1));
+    stage.place(Etiqu_consigne,
+                QRect(int(shown.consigneX), int(shown.consigneY), size.x(), size.y()));
+    Etiqu_consigne->show();
+}
+
+void PlayerWindow::goOn(int ticks, Pause pause) {
+    const int next = ExerciseScreens::takeNext(order_);
+    const bool another = next >= 1 && next <= 10 && !screen(next).fond.isEmpty();
+    if (pause == Pause::Always || another) {
+        Attente::wait(ticks);
+    }
+    if (another) {
+        AfficheEcran(next);
+    } else {
+        current_ = 11;
+        FinExercice();
+    }
+}
+
+void PlayerWindow::clearExercise() {
+    EffaceEcran();
+    Zone_quitter->hide();
+    Zone_expliquer->hide();
+    Support_Fond->setEnabled(false);
+    Support_Fond->clear();
+}
+
+void PlayerWindow::showResultsAndChooseAgain() {
+    BilanRecapitulatif window(state_, record_, design_.resultsSuffix, this);
+    window.exec();
+    DemarreExercice(chooser_());
+}
+
+void PlayerWindow::FinExercice() {
+    float total = 0;
+    for (int n = 1; n <= 10; ++n) {
+        total += screen(n).score;
+    }
+    const double average = order_.count > 0 ? double(total) / order_.count : 0.0;
+    record_ += ResultsRecord::closing(started_.msecsTo(QDateTime::currentDateTime()), average);
+    Handoff::storeScore(average);
+    clearExercise();
+    if (!state_.gameMode()) {
+        showResultsAndChooseAgain();
+        return;
+    }
+    Attente::wait(20);
+    EffaceEcran();
+    if (design_.showsScore) {
+        Etiqu_score->setText(
+            QStringLiteral("Réussite : %1%").arg(ResultsRecord::roundedUp(average)));
+        Etiqu_score->show();
+        Etiqu_score->raise();
+    }
+    AfficheResultat(Handoff::succeeded(average, state_.threshold));
+}
+
+void PlayerWindow::AfficheResultat(bool won) {
+    Support_Fond->setEnabled(true);
+    showPicture(state_.ressource(won ? QStringLiteral("gagne.bmp") : QStringLiteral("perdu.bmp")));
+    const QStringList sounds =
+        QDir(state_.ressourcFolder)
+            .entryList({won ? QStringLiteral("gagne_??.wav") : QStringLiteral("perdu_??.wav")},
+                       QDir::Files, QDir::Name);
+    if (!sounds.isEmpty()) {
+        Services::random().seedFromClock();
+        const int pick = Services::random().uniform(0, static_cast<int>(sounds.size()) - 1);
+        play(state_.ressourcFolder + sounds.at(pick), SoundChannel::Return::AtEnd);
+    }
+    Handoff::writeVosk(won);
+    Attente::wait(50);
+    ProgramExit::endNow();
+}
+
+void PlayerWindow::abandon() {
+    if (Attente::isWaiting()) {
+        return;
+    }
+    conf_ab question(this);
+    question.exec();
+    if (question.answer() != QLatin1String("Abandon")) {
+        return;
+    }
+    record_ += ResultsRecord::interruption(started_.msecsTo(QDateTime::currentDateTime()));
+    Handoff::storeAbandon();
+    clearExercise();
+    if (state_.gameMode()) {
+        AfficheResultat(false);
+    } else {
+        showResultsAndChooseAgain();
+    }
+}
+
+void PlayerWindow::replay() {
+    const PlayerScreen &shown = screen(current_);
+    const QString oral = state_.partie(shown.consigneOrale);
+    if (!shown.consigneOrale.isEmpty() && FichierExiste(oral)) {
+        play(oral);
+    }
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        abandon();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

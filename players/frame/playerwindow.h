@@ -1,0 +1,102 @@
+#pragma once
+
+#include "screenorder.h"
+#include "soundchannel.h"
+
+#include <functional>
+#include <QDateTime>
+#include <QRect>
+#include <QWidget>
+
+class ClickLabel;
+class ExerciseFile;
+class QLabel;
+struct PlayerScreen;
+struct PlayerState;
+
+// What makes one player differ from another around the same window.
+struct PlayerDesign {
+    QString name;          // the window's name and title: "Quivet"
+    QString resultsSuffix; // the results window's caption after "Bilan - "
+    QRect replayZone;      // design places of Zone_expliquer and Zone_quitter
+    QRect quitZone;
+    bool showsScore = true; // the success rate at the end of game mode
+};
+
+// A player's main window: the black window with the 640 x 480 picture area in its
+// middle, the written instruction and its sound, the quit and replay zones, the
+// success rate, the results record of an exercise from its start to its end in
+// choice or game mode, the abandon and the pauses. A player states how it reads
+// its screens, how it shows and plays one, and how it scores it.
+class PlayerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kPictureArea{9600, 7200};
+    // chooser answers the next exercise to run (ChoisitExercice): "" ends the program.
+    using Chooser = std::function<QString()>;
+
+    PlayerWindow(PlayerState &state, PlayerDesign design, Chooser chooser,
+                 QWidget *parent = nullptr);
+
+    // Places the control at a rectangle value "left|top|width|height" and shows it,
+    // or hides it when the value is empty.
+    static void PlaceZone(QWidget *control, const QString &value);
+
+    void DemarreExercice(const QString &fileName);
+    const QString &record() const { return record_; }
+    int currentScreen() const { return current_; }
+
+    ClickLabel *Support_Fond;
+    ClickLabel *Etiqu_consigne;
+    ClickLabel *Zone_expliquer;
+    ClickLabel *Zone_quitter;
+    QLabel *Etiqu_score;
+
+protected:
+    enum class Pause { BeforeNextScreen, Always };
+
+    // Reads the player's screens from the file and answers their order.
+    virtual ExerciseScreens::Order readExercise(const ExerciseFile &file) = 0;
+    // Screen 1 to 10, or 11 for the end marker.
+    virtual PlayerScreen &screen(int number) = 0;
+    virtual void AfficheEcran(int number) = 0;
+    // Hides and resets the player's own items of the screen.
+    virtual void clearItems() = 0;
+
+    PlayerState &state() { return state_; }
+    void setCurrentScreen(int number) { current_ = number; }
+    // The player's items and the written instruction hidden and reset.
+    void EffaceEcran();
+    // The spoken instruction of the screen, or "magie2.wav" when it has none.
+    void playInstruction(const PlayerScreen &shown);
+    // The background, the written instruction and the zones that the screen gives.
+    void showScreenFrame(const PlayerScreen &shown);
+    void showPicture(const QString &path);
+    void addToRecord(const QString &lines) { record_ += lines; }
+    // After a finished screen: the next one of the order after a pause of the
+    // ticks, or the end of the exercise.
+    void goOn(int ticks, Pause pause);
+    void play(const QString &path, SoundChannel::Return when = SoundChannel::Return::AtOnce);
+    void FinExercice();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void AfficheResultat(bool won);
+    void abandon();
+    void replay();
+    void clearExercise();
+    void showResultsAndChooseAgain();
+    void centre();
+    void showWrittenInstruction(const PlayerScreen &shown);
+
+    PlayerState &state_;
+    PlayerDesign design_;
+    Chooser chooser_;
+    ExerciseScreens::Order order_;
+    QString record_;
+    QDateTime started_;
+    int current_ = 11;
+};

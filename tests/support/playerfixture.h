@@ -1,0 +1,53 @@
+#pragma once
+
+#include "fixtures.h"
+#include "playerstate.h"
+#include "recorders.h"
+#include "services.h"
+
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+// A player's program folder with its exercises and resources folders, a
+// temporary folder of its own for the hand-off files and the learner list, the
+// state that the player's forms share, and a recorder in place of its sound.
+class PlayerFixture {
+public:
+    explicit PlayerFixture(const QString &executable) {
+        Fixtures::freshTempFolder(tmp_);
+        state.programFolder = dir_.path() + u'/';
+        state.partiesFolder = state.programFolder + QStringLiteral("parties/");
+        state.ressourcFolder = state.programFolder + QStringLiteral("ressourc/");
+        state.executable = executable;
+        QDir().mkpath(state.partiesFolder);
+        QDir().mkpath(state.ressourcFolder);
+    }
+
+    // Puts a recorder in place of the sound channel, for one test.
+    RecordingSoundChannel *recordSound() {
+        return install<RecordingSoundChannel>(Services::setSound);
+    }
+
+    // A file of the exercises folder with the bytes (an exercise, an empty sound ...).
+    void addPartie(const QString &name, const QByteArray &bytes = {}) const {
+        QFile file(state.partiesFolder + name);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+    }
+    // A plain picture of the exercises folder, 640 x 480 like a player's backgrounds.
+    void addPicture(const QString &name, QSize size = QSize(640, 480)) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        picture.save(state.partiesFolder + name);
+    }
+
+    PlayerState state;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> tmp_;
+};
