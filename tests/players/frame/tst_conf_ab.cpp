@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "picturebox.h"
+#include "scopedscale.h"
 #include "testmain.h"
 #include "twipsstage.h"
 
@@ -41,7 +42,7 @@ private Q_SLOTS:
     }
 
     void looksAsDesigned() {
-        TwipsStage::setProgramScale(1.0);
+        const ScopedScale scale(1.0);
         conf_ab form;
         QCOMPARE(form.size(), QSize(181, 124));
         QCOMPARE(form.Etiqu->text(), QStringLiteral("ABANDONNER ?"));

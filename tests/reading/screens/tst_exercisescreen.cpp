@@ -5,6 +5,7 @@
 #include "e5_montrer.h"
 #include "picturebox.h"
 #include "programexit.h"
+#include "scopedscale.h"
 #include "screenfixture.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -63,7 +64,7 @@ private Q_SLOTS:
 
     void windowHasTheDesignSizeAndCommonControls() {
         fixture_->setLine(QStringLiteral("e1   cha peau"));
-        TwipsStage::setProgramScale(1.0);
+        const ScopedScale scale(1.0);
         E1_nb_syllabes screen(*fixture_->context, nullptr);
         QCOMPARE(screen.size(), QSize(917, 628));
         QCOMPARE(screen.palette().color(QPalette::Window), QColor(Qt::white));

@@ -5,6 +5,7 @@
 #include "picturebox.h"
 #include "programexit.h"
 #include "recorders.h"
+#include "scopedscale.h"
 #include "services.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -87,7 +88,7 @@ private Q_SLOTS:
 
     void homeFrameIsCentredWithItsControls() {
         QTemporaryDir dir;
-        TwipsStage::setProgramScale(1.0);
+        const ScopedScale scale(1.0);
         Form1 form(dir.path());
         form.resize(1000, 700);
         form.show();
@@ -124,7 +125,7 @@ private Q_SLOTS:
 
     void homeFrameStaysCentredWhenTheWindowChanges() {
         QTemporaryDir dir;
-        TwipsStage::setProgramScale(2.0);
+        const ScopedScale scale(2.0);
         Form1 form(dir.path());
         form.resize(1600, 1200);
         form.show();
@@ -133,7 +134,6 @@ private Q_SLOTS:
         QCOMPARE(TwipsStage::twipsOf(frame).topLeft(),
                  QPoint((12000 - 4875) / 2, (9000 - 3315) / 2));
         QCOMPARE(frame->geometry(), QRect(475, 379, 650, 442));
-        TwipsStage::setProgramScale(1.0);
     }
 
     void quitCrossEndsTheProgramAtOnce() {
