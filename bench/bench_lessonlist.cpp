@@ -18,6 +18,7 @@ namespace {
 
 class NoScreens : public ExerciseRunner {
 public:
+    bool knows(const QString &) const override { return false; }
     Outcome run(const QString &, TilvanoContext &) override { return {}; }
 };
 

@@ -6,6 +6,7 @@
 #include "nom.h"
 #include "palette.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "playerstate.h"
 #include "recordprinter.h"
 #include "resultsrecord.h"
@@ -128,8 +129,8 @@ BilanRecapitulatif::BilanRecapitulatif(PlayerState &state, const QString &record
     Etiqu_note->setPalette(grey);
     Etiqu_note->setText(ResultsRecord::scoreCaption(record_));
 
-    btn_terminer =
-        DesignControls::picture(this, QStringLiteral("btn_terminer"), {8370, 5220, 630, 570}, 341);
+    btn_terminer = DesignControls::picture(this, QStringLiteral("btn_terminer"),
+                                           {8370, 5220, 630, 570}, Bitmap::BigCross);
     btn_terminer->setToolTip(QStringLiteral("Terminer"));
     // The player's own button picture when it has one; our large cross else.
     btn_terminer->setImageFile(state_.ressource(QStringLiteral("btn_ab_r.bmp")));

@@ -4,6 +4,7 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "tilvanocontext.h"
@@ -36,7 +37,7 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
     stage.place(liste_Exos, {2400, 0, 8775, 7320});
     stage.setFont(liste_Exos, QStringLiteral("Courier New"), 18, true);
     Btn_Travailler = DesignControls::picture(this, QStringLiteral("Btn_Travailler"),
-                                             {6360, 8040, 960, 960}, 220);
+                                             {6360, 8040, 960, 960}, Bitmap::EmptyRing);
     Btn_Travailler->setToolTip(QStringLiteral("On commence l'exercice"));
     Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
     TextLook small;
@@ -78,15 +79,15 @@ void Appel_granules::RemplitLecons() {
 
 void Appel_granules::select(int row) {
     if (row < 0 || row >= entries_.size()) {
-        Btn_Travailler->setBitmap(220);
+        Btn_Travailler->setBitmap(Bitmap::EmptyRing);
         Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
         return;
     }
-    Btn_Travailler->setBitmap(230);
+    Btn_Travailler->setBitmap(Bitmap::GreenTick);
     Btn_Travailler->setProperty("Tag", QStringLiteral("True"));
     etiq_reussi->hide();
     if (LessonList::isPassed(entries_.at(row).text, QLocale())) {
-        Btn_Travailler->setBitmap(240);
+        Btn_Travailler->setBitmap(Bitmap::RedCross);
         Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
         etiq_reussi->show();
     }

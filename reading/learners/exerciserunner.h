@@ -15,5 +15,7 @@ public:
     };
 
     virtual ~ExerciseRunner() = default;
+    // Whether the code names an exercise of the lesson files.
+    virtual bool knows(const QString &code) const = 0;
     virtual Outcome run(const QString &code, TilvanoContext &context) = 0;
 };

@@ -1,13 +1,28 @@
 #include "lessonline.h"
 
 namespace {
+
 const QString kOptionMarker = QStringLiteral(" |  | ");
+
+LessonLine::Display displayOf(QChar letter) {
+    switch (letter.unicode()) {
+    case u'h':
+        return LessonLine::Display::Handwriting;
+    case u'k':
+        return LessonLine::Display::Masked;
+    case u'm':
+        return LessonLine::Display::Model;
+    default:
+        return LessonLine::Display::Other;
+    }
 }
+
+} // namespace
 
 LessonLine::LessonLine(const QString &line) : code(line.left(2)), payload(line.mid(5)) {
     const qsizetype markerAt = payload.size() - kOptionMarker.size() - 1;
     if (markerAt >= 0 && payload.mid(markerAt, kOptionMarker.size()) == kOptionMarker) {
-        option = payload.right(1);
+        display = displayOf(payload.back());
         payload.chop(kOptionMarker.size() + 1);
     }
 }

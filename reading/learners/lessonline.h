@@ -6,11 +6,20 @@
 // payload from the 6th character, which may end with the display option
 // " |  | " + letter.
 struct LessonLine {
+    // How the line asks its words to be shown.
+    enum class Display {
+        Plain,       // no option
+        Handwriting, // "h": in the handwriting font
+        Masked,      // "k": every letter hidden
+        Model,       // "m": a written model first (each screen says what it is)
+        Other,       // any other letter
+    };
+
     explicit LessonLine(const QString &line);
 
     QString code;    // characters 1-2
     QString payload; // from character 6, the display option cut off
-    QString option;  // the display option letter, or empty
+    Display display = Display::Plain;
 };
 
 // An instruction line ("mi"): with a "_" anywhere, characters 7-12 name the sound

@@ -7,21 +7,8 @@
 #include "tilvanocontext.h"
 #include "wordhelpers.h"
 
-#include <array>
 #include <QFileInfo>
 #include <QLocale>
-
-bool LessonSequence::isExerciseCode(const QString &code) {
-    static const std::array<const char *, 16> kCodes = {"d1", "d2", "d4", "e1", "e2", "e4",
-                                                        "e7", "e5", "c2", "r1", "r2", "r4",
-                                                        "r5", "r8", "r7", "o1"};
-    for (const char *known : kCodes) {
-        if (code == QLatin1String(known)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 LessonSequence::LessonSequence(TilvanoContext &context, ExerciseRunner &runner)
     : context_(context), runner_(runner) {}
@@ -41,7 +28,7 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
             text += u'\t' + line.mid(5);
         } else if (code == QLatin1String("mi")) {
             context_.currentInstructionLine = line;
-        } else if (isExerciseCode(code)) {
+        } else if (runner_.knows(code)) {
             const ExerciseRunner::Outcome outcome = runner_.run(code, context_);
             if (outcome.ran) {
                 ++result.items;

@@ -19,7 +19,6 @@ public:
 
     LessonSequence(TilvanoContext &context, ExerciseRunner &runner);
 
-    static bool isExerciseCode(const QString &code);
     // Runs the lesson file, whose position in the lesson list is given, started today.
     Result LanceLecon(const QString &lessonPath, int listPosition, const QDate &today);
 

@@ -100,12 +100,12 @@ void SupportAuthentification::type(int key) {
     }
     if (codeIsKnown()) {
         Btn_Efface->hide();
-        Btn_Travailler->setBitmap(230);
+        Btn_Travailler->setBitmap(Bitmap::GreenTick);
         Btn_Travailler->setProperty("Tag", QStringLiteral("ok"));
-        Btn_Bilan->setBitmap(210);
+        Btn_Bilan->setBitmap(Bitmap::Table);
         Btn_Bilan->show();
     } else {
-        Btn_Travailler->setBitmap(240);
+        Btn_Travailler->setBitmap(Bitmap::RedCross);
         Btn_Travailler->setProperty("Tag", QStringLiteral("efface"));
     }
     Btn_Travailler->show();

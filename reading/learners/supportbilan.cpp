@@ -42,8 +42,8 @@ SupportBilan::SupportBilan(QWidget *parent) : QFrame(parent) {
         TwipsStage::program().place(star, QRect(kStarPlaces[i], QSize(495, 495)));
         Image1[i] = star;
     }
-    Btn_FinBilan =
-        DesignControls::picture(this, QStringLiteral("Btn_FinBilan"), {1920, 1140, 960, 960}, 100);
+    Btn_FinBilan = DesignControls::picture(this, QStringLiteral("Btn_FinBilan"),
+                                           {1920, 1140, 960, 960}, Bitmap::ThumbsUp);
     Btn_FinBilan->setToolTip(QStringLiteral("Suite"));
     Btn_Quitter =
         HomeFrames::cross(this, DesignControls::arrayName(QStringLiteral("Btn_Quitter"), 2),

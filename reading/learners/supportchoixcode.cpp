@@ -5,6 +5,7 @@
 #include "homeframes.h"
 #include "learnercodes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "randomsource.h"
 
 #include <QFileInfo>
@@ -87,7 +88,7 @@ QString SupportChoixCode::choose(int slot) {
 }
 
 void SupportChoixCode::showWayOn() {
-    Btn_Retour->setBitmap(100);
+    Btn_Retour->setBitmap(Bitmap::ThumbsUp);
     Btn_Retour->show();
     warning->show();
 }

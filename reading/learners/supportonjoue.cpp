@@ -4,6 +4,7 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "twipsstage.h"
 
 #include <QImageReader>
@@ -27,8 +28,8 @@ SupportOnJoue::SupportOnJoue(QWidget *parent) : QFrame(parent) {
 }
 
 void SupportOnJoue::prepare(const QString &mascotPath) {
-    Btn_JeuOui->setBitmap(100);
-    Btn_JeuNon->setBitmap(130);
+    Btn_JeuOui->setBitmap(Bitmap::ThumbsUp);
+    Btn_JeuNon->setBitmap(Bitmap::Cross);
     QImageReader reader(mascotPath);
     reader.setDecideFormatFromContent(true);
     const QImage mascot = reader.read();

@@ -3,16 +3,17 @@
 #include "fileservices.h"
 #include "richtextbox.h"
 #include "twipsstage.h"
+#include "wordhelpers.h"
 
 #include <QImageReader>
 #include <QLabel>
 
 void AfficheMot(const QString &word, RichTextBox *box, const QString &fontName, double size,
-                bool colour) {
+                BracedLetters braced) {
     QString shown = word;
     shown.remove(u'{').remove(u'}');
     box->setWord(shown);
-    if (colour) {
+    if (braced == BracedLetters::Red) {
         int removed = 0;
         qsizetype open = word.indexOf(u'{');
         while (open >= 0) {
@@ -28,6 +29,25 @@ void AfficheMot(const QString &word, RichTextBox *box, const QString &fontName, 
     }
     box->setWordFont(fontName, size);
     box->setCentred(true);
+}
+
+void writeWord(RichTextBox *box, const QString &word, LessonLine::Display display,
+               const WordSizes &sizes) {
+    switch (display) {
+    case LessonLine::Display::Plain:
+        AfficheMot(word, box, QStringLiteral("Arial"), sizes.points, BracedLetters::Red);
+        break;
+    case LessonLine::Display::Handwriting:
+        AfficheMot(word, box, QStringLiteral("habits"), sizes.points, BracedLetters::Black);
+        break;
+    case LessonLine::Display::Masked:
+        AfficheMot(MasqueLettres(word), box, QStringLiteral("Arial"), sizes.maskedPoints,
+                   BracedLetters::Black);
+        break;
+    case LessonLine::Display::Model:
+    case LessonLine::Display::Other:
+        break;
+    }
 }
 
 bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {

@@ -83,7 +83,3 @@ QString MasqueLettres(const QString &text) {
     }
     return masked;
 }
-
-QString wordStem(const QString &word) {
-    return RetireBalises(SansAccents(word));
-}

@@ -21,5 +21,3 @@ QString SansAccents(const QString &text);
 QString RetireBalises(const QString &text);
 // Without braces, every character but a space replaced by "_".
 QString MasqueLettres(const QString &text);
-// The file stem of a word's picture and sound in the word base.
-QString wordStem(const QString &word);

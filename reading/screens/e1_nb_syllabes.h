@@ -1,13 +1,13 @@
 #pragma once
 
-#include "exercisescreen.h"
+#include "choicescreen.h"
 
 #include <array>
 #include <QStringList>
 
 // Counting syllables: one word's picture and six boxes; the child highlights as
 // many boxes as the word has syllables.
-class E1_nb_syllabes : public ExerciseScreen {
+class E1_nb_syllabes : public ChoiceScreen {
     Q_OBJECT
 
 public:
@@ -16,14 +16,16 @@ public:
     E1_nb_syllabes(TilvanoContext &context, QWidget *parent);
     // Why the line cannot be played here (empty when it can).
     static QString refusal(const LessonLine &line);
+    // The names of the word pictures and sounds that the line needs.
+    static QStringList pictureStems(const LessonLine &line);
 
     std::array<RichTextBox *, kBoxes> boxes{};
     QLabel *Illustration;
 
+protected:
+    void afterRight() override;
+
 private:
-    void clickBox(int index);
-    void clickOk();
-    int highlighted() const;
     void showSyllables(int count);
 
     QStringList syllables_;

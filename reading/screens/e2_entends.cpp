@@ -3,17 +3,19 @@
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "richtextbox.h"
 #include "tilvanocontext.h"
 #include "twipsstage.h"
 #include "worddisplay.h"
 #include "wordhelpers.h"
+#include "wordmarks.h"
 
 #include <QLabel>
 
 namespace {
-constexpr int kFrame = 3000;
 constexpr QSize kWordBox{6315, 1275};
+constexpr WordSizes kSizes{48, 48};
 } // namespace
 
 QString E2_entends::refusal(const LessonLine &line) {
@@ -23,65 +25,79 @@ QString E2_entends::refusal(const LessonLine &line) {
     return {};
 }
 
+QStringList E2_entends::pictureStems(const LessonLine &line) {
+    return {WordMarks::stem(line.payload)};
+}
+
 E2_entends::E2_entends(TilvanoContext &context, QWidget *parent)
     : ExerciseScreen(context, QStringLiteral("E2_entends"), parent) {
     setQuit(Quit::AtOnce);
-    setOk(120, QString());
+    Btn_Ok->setBitmap(Bitmap::Arrow);
     placeOk(6000);
     const QString &payload = line().payload;
-    Illustration = illustration(QStringLiteral("Illustration"),
-                                {centredLeft(kFrame), 960, kFrame, kFrame}, wordStem(payload));
-    const bool heard = payload.startsWith(u'[');
-    word_ = payload;
-    word_.remove(u'[').remove(u']').replace(u'.', u' ');
+    Illustration =
+        illustration(QStringLiteral("Illustration"), kCentredFrame, WordMarks::stem(payload));
+    heard_ = payload.startsWith(u'[');
+    word_ = WordMarks::shown(payload);
 
     RichTextBox1 = wordBox(QStringLiteral("RichTextBox"), {centredLeft(kWordBox.width()), 4320,
                                                            kWordBox.width(), kWordBox.height()});
-    writeWord(false);
+    showWord(line().display);
 
     Btn_Entend = DesignControls::picture(
         this, QStringLiteral("Btn_Entend"),
-        {kInnerSize.width() * 3 / 4 - kOkSize / 2, 1680, kOkSize, kOkSize}, 300);
+        {kInnerSize.width() * 3 / 4 - kOkSize / 2, 1680, kOkSize, kOkSize}, Bitmap::Ear);
     btn_EntendPas = DesignControls::picture(
         this, QStringLiteral("btn_EntendPas"),
-        {kInnerSize.width() / 4 - kOkSize / 2, 1680, kOkSize, kOkSize}, 310);
-    Btn_Entend->setProperty("Tag", heard);
-    btn_EntendPas->setProperty("Tag", !heard);
-    connect(Btn_Entend, &ClickLabel::clicked, this,
-            [this] { clickEar(Btn_Entend, btn_EntendPas); });
-    connect(btn_EntendPas, &ClickLabel::clicked, this,
-            [this] { clickEar(btn_EntendPas, Btn_Entend); });
+        {kInnerSize.width() / 4 - kOkSize / 2, 1680, kOkSize, kOkSize}, Bitmap::NoEar);
+    Btn_Entend->setProperty("Tag", heard_);
+    btn_EntendPas->setProperty("Tag", !heard_);
+    connect(Btn_Entend, &ClickLabel::clicked, this, [this] { clickEar(true); });
+    connect(btn_EntendPas, &ClickLabel::clicked, this, [this] { clickEar(false); });
     connect(Btn_Ok, &ClickLabel::clicked, this, &E2_entends::finish);
     focusSink();
 }
 
-void E2_entends::writeWord(bool plainly) {
-    const QString &option = line().option;
-    if (plainly || option == QLatin1String("m")) {
-        AfficheMot(word_, RichTextBox1, QStringLiteral("Arial"), 48, true);
-    } else if (option == QLatin1String("h")) {
-        AfficheMot(word_, RichTextBox1, QStringLiteral("habits"), 48, false);
-    } else if (option == QLatin1String("k")) {
-        AfficheMot(MasqueLettres(word_), RichTextBox1, QStringLiteral("Arial"), 48, false);
-    } else {
-        AfficheMot(word_, RichTextBox1, QStringLiteral("Arial"), 48, false);
+QList<QWidget *> E2_entends::rightAnswer() const {
+    return {ear(heard_)};
+}
+
+QList<QWidget *> E2_entends::wrongAnswer() const {
+    return {ear(!heard_)};
+}
+
+void E2_entends::showWord(LessonLine::Display display) {
+    switch (display) {
+    case LessonLine::Display::Model:
+        writeWord(RichTextBox1, word_, LessonLine::Display::Plain, kSizes);
+        break;
+    case LessonLine::Display::Plain:
+    case LessonLine::Display::Other:
+        // Without the model, the red letters do not give the sound away.
+        AfficheMot(word_, RichTextBox1, QStringLiteral("Arial"), kSizes.points,
+                   BracedLetters::Black);
+        break;
+    case LessonLine::Display::Handwriting:
+    case LessonLine::Display::Masked:
+        writeWord(RichTextBox1, word_, display, kSizes);
+        break;
     }
 }
 
-void E2_entends::clickEar(PictureBox *clicked, PictureBox *other) {
-    if (Btn_Ok->isVisible()) {
+void E2_entends::clickEar(bool saysHeard) {
+    if (answerButton() == AnswerButton::GoOn) {
         finish();
         return;
     }
-    if (clicked->property("Tag").toBool()) {
-        playRessource(QStringLiteral("b_reussi.mp3"));
-        clicked->setBitmap(340);
-        Btn_Ok->show();
-        other->hide();
-        writeWord(true);
+    PictureBox *clicked = ear(saysHeard);
+    const bool right = saysHeard == heard_;
+    verdict(right);
+    if (right) {
+        clicked->setBitmap(Bitmap::BigTick);
+        showOk(AnswerButton::GoOn, Bitmap::Arrow);
+        ear(!saysHeard)->hide();
+        showWord(LessonLine::Display::Model);
     } else {
-        clicked->setBitmap(341);
-        context().exerciseSuccess = false;
-        playRessource(QStringLiteral("b_echec.mp3"));
+        clicked->setBitmap(Bitmap::BigCross);
     }
 }

@@ -10,6 +10,10 @@ class E2_entends : public ExerciseScreen {
 public:
     E2_entends(TilvanoContext &context, QWidget *parent);
     static QString refusal(const LessonLine &line);
+    static QStringList pictureStems(const LessonLine &line);
+
+    QList<QWidget *> rightAnswer() const override;
+    QList<QWidget *> wrongAnswer() const override;
 
     RichTextBox *RichTextBox1;
     QLabel *Illustration;
@@ -17,8 +21,10 @@ public:
     PictureBox *btn_EntendPas;
 
 private:
-    void clickEar(PictureBox *clicked, PictureBox *other);
-    void writeWord(bool plainly);
+    void clickEar(bool saysHeard);
+    PictureBox *ear(bool saysHeard) const { return saysHeard ? Btn_Entend : btn_EntendPas; }
+    void showWord(LessonLine::Display display);
 
     QString word_;
+    bool heard_ = false; // the word holds the sound
 };

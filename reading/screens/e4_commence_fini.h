@@ -1,13 +1,13 @@
 #pragma once
 
-#include "exercisescreen.h"
+#include "choicescreen.h"
 
 #include <array>
 #include <QStringList>
 
 // Words that begin or end with a sound: three words under their pictures; the
 // child highlights those that answer the instruction.
-class E4_commence_fini : public ExerciseScreen {
+class E4_commence_fini : public ChoiceScreen {
     Q_OBJECT
 
 public:
@@ -15,16 +15,17 @@ public:
 
     E4_commence_fini(TilvanoContext &context, QWidget *parent);
     static QString refusal(const LessonLine &line);
+    static QStringList pictureStems(const LessonLine &line);
 
     std::array<RichTextBox *, kWords> boxes{};
     std::array<QLabel *, kWords> Illustration{};
 
+protected:
+    void afterRight() override;
+
 private:
     void clickBox(int index);
-    void clickOk();
-    QList<RichTextBox *> wordBoxes() const;
-    void writeWords(bool plainly);
+    void writeWords(LessonLine::Display display);
 
     std::array<QString, kWords> words_;
-    int rightWords_ = 0;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "exercisescreen.h"
+#include "choicescreen.h"
 
 #include <array>
 #include <QStringList>
 
 // Showing words: a picture and a sentence, one word a box; the child highlights
 // the words that the instruction asks for.
-class E5_montrer : public ExerciseScreen {
+class E5_montrer : public ChoiceScreen {
     Q_OBJECT
 
 public:
@@ -15,18 +15,18 @@ public:
 
     E5_montrer(TilvanoContext &context, QWidget *parent);
     static QString refusal(const LessonLine &line);
+    static QStringList pictureStems(const LessonLine &line);
     // The payload cut to fit the ten boxes.
     static QString shortened(const QString &payload);
 
     std::array<RichTextBox *, kBoxes> boxes{};
     QLabel *Illustration;
 
+protected:
+    void afterRight() override;
+
 private:
-    void clickBox(int index);
-    void clickOk();
-    QList<RichTextBox *> wordBoxes() const;
-    void writeWords(bool plainly);
+    void writeWords(LessonLine::Display display);
 
     QStringList words_;
-    int toShow_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "programexit.h"
 #include "richtextbox.h"
 #include "services.h"
@@ -14,7 +15,6 @@
 #include "twipsstage.h"
 #include "worddisplay.h"
 
-#include <algorithm>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -56,8 +56,9 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
                                     QStringLiteral("Quitter le programme"));
     connect(Btn_Quitter, &ClickLabel::clicked, this, &ExerciseScreen::quit);
 
-    Btn_Ok = DesignControls::picture(this, QStringLiteral("Btn_Ok"),
-                                     {centredLeft(kOkSize), 6000, kOkSize, kOkSize}, 100);
+    Btn_Ok =
+        DesignControls::picture(this, QStringLiteral("Btn_Ok"),
+                                {centredLeft(kOkSize), 6000, kOkSize, kOkSize}, Bitmap::ThumbsUp);
     Btn_Ok->setProperty("Tag", QString());
     Btn_Ok->hide();
 
@@ -72,13 +73,15 @@ void ExerciseScreen::setFocusSinkName(const QString &name) {
     command1->setObjectName(name);
 }
 
-QString ExerciseScreen::okTag() const {
-    return Btn_Ok->property("Tag").toString();
-}
-
-void ExerciseScreen::setOk(int bitmap, const QString &tag) {
+void ExerciseScreen::showOk(AnswerButton offer, int bitmap, const QString &tag) {
+    answerButton_ = offer;
+    if (offer == AnswerButton::Hidden) {
+        Btn_Ok->hide();
+        return;
+    }
     Btn_Ok->setBitmap(bitmap);
     Btn_Ok->setProperty("Tag", tag);
+    Btn_Ok->show();
 }
 
 void ExerciseScreen::placeOk(int top) {
@@ -112,59 +115,13 @@ int ExerciseScreen::measure(const QString &text, const QString &family, double p
     return QFontMetrics(font).horizontalAdvance(text) * TwipsStage::kTwipsPerPixel;
 }
 
-void ExerciseScreen::toggleHighlight(RichTextBox *box) {
-    box->setBackground(box->background() == Qt::white ? DesignControls::kHighlight
-                                                      : QColor(Qt::white));
-}
-
-int ExerciseScreen::countHighlighted(const QList<RichTextBox *> &boxes) {
-    return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const RichTextBox *box) {
-        return box->background() == DesignControls::kHighlight;
-    }));
-}
-
-void ExerciseScreen::clearHighlights(const QList<RichTextBox *> &boxes) {
-    for (RichTextBox *box : boxes) {
-        box->setBackground(Qt::white);
+void ExerciseScreen::verdict(bool right) {
+    if (right) {
+        playRessource(QStringLiteral("b_reussi.mp3"));
+    } else {
+        playRessource(QStringLiteral("b_echec.mp3"));
+        context_.exerciseSuccess = false;
     }
-}
-
-void ExerciseScreen::judgeChoice(const QList<RichTextBox *> &boxes,
-                                 const std::function<bool(const RichTextBox *)> &isRight,
-                                 const std::function<void()> &afterRight) {
-    const QString tag = okTag();
-    if (tag == QLatin1String("suite")) {
-        finish();
-        return;
-    }
-    if (tag == QLatin1String("corrige")) {
-        clearHighlights(boxes);
-        Btn_Ok->hide();
-        return;
-    }
-    const bool anyWrong =
-        std::any_of(boxes.begin(), boxes.end(), [&isRight](const RichTextBox *box) {
-            return box->background() == DesignControls::kHighlight && !isRight(box);
-        });
-    if (anyWrong) {
-        wrong(QStringLiteral("corrige"));
-        return;
-    }
-    right();
-    afterRight();
-}
-
-void ExerciseScreen::wrong(const QString &tryAgainTag) {
-    setOk(240, tryAgainTag);
-    Btn_Ok->show();
-    playRessource(QStringLiteral("b_echec.mp3"));
-    context_.exerciseSuccess = false;
-}
-
-void ExerciseScreen::right() {
-    setOk(230, QStringLiteral("suite"));
-    Btn_Ok->show();
-    playRessource(QStringLiteral("b_reussi.mp3"));
 }
 
 void ExerciseScreen::playRessource(const QString &name) {

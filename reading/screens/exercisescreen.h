@@ -1,8 +1,8 @@
 #pragma once
 
+#include "choicemodel.h"
 #include "lessonline.h"
 
-#include <functional>
 #include <QDialog>
 #include <QList>
 #include <QRect>
@@ -24,8 +24,17 @@ class ExerciseScreen : public QDialog {
 public:
     static constexpr QSize kInnerSize{13755, 9420};
     static constexpr int kOkSize = 1335;
+    // The square frame of a word's picture, and the one centred under the instruction.
+    static constexpr int kFrame = 3000;
+    static constexpr QRect kCentredFrame{(kInnerSize.width() - kFrame) / 2, 960, kFrame, kFrame};
 
     ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent);
+
+    AnswerButton answerButton() const { return answerButton_; }
+    // The controls that a child clicks, in order, to give the right answer, or a
+    // wrong one, before the answer button.
+    virtual QList<QWidget *> rightAnswer() const = 0;
+    virtual QList<QWidget *> wrongAnswer() const = 0;
 
     ClickLabel *Etiq_Consigne;
     ClickLabel *Btn_Quitter;
@@ -41,8 +50,8 @@ protected:
     const LessonLine &line() const { return line_; }
     TilvanoContext &context() { return context_; }
 
-    QString okTag() const;
-    void setOk(int bitmap, const QString &tag);
+    // Shows the answer button with its picture and tag, or hides it.
+    void showOk(AnswerButton offer, int bitmap = 0, const QString &tag = {});
     // Places the answer button centred on the inner width at this top.
     void placeOk(int top);
     // The picture of a word, fitted into its square frame; a click plays the word.
@@ -54,19 +63,8 @@ protected:
     // A text's width in twips in the design font (for sizing word boxes).
     static int measure(const QString &text, const QString &family, double points);
 
-    // Word boxes that the child highlights to choose them.
-    static void toggleHighlight(RichTextBox *box);
-    static int countHighlighted(const QList<RichTextBox *> &boxes);
-    static void clearHighlights(const QList<RichTextBox *> &boxes);
-    // The answer button where the child highlights the right words: it goes on,
-    // clears a wrong choice, or judges the choice (wrong when a highlighted box's
-    // word is not right) and calls afterRight on a right one.
-    void judgeChoice(const QList<RichTextBox *> &boxes,
-                     const std::function<bool(const RichTextBox *)> &isRight,
-                     const std::function<void()> &afterRight);
-
-    void wrong(const QString &tryAgainTag);
-    void right();
+    // The feedback sound of a verdict; a wrong one marks the exercise failed.
+    void verdict(bool right);
     void playRessource(const QString &name);
     // The child goes on: the screen closes.
     void finish();
@@ -82,5 +80,6 @@ private:
     TilvanoContext &context_;
     LessonLine line_;
     Quit quit_ = Quit::AfterQuestion;
+    AnswerButton answerButton_ = AnswerButton::Hidden;
     bool finishing_ = false;
 };

@@ -1,5 +1,7 @@
 #include "screentable.h"
 
+#include "tilvanocontext.h"
+
 namespace {
 
 QString missingScreen(const QString &code) {
@@ -11,22 +13,26 @@ QString missingScreen(const QString &code) {
 
 ScreenTable::ScreenTable(QWidget *parent) : parent_(parent) {}
 
-void ScreenTable::add(const QStringList &codes, const Screen &screen, const Check &check) {
+void ScreenTable::addMissing(const QStringList &codes) {
     for (const QString &code : codes) {
-        screens_.insert(code, screen);
-        if (check) {
-            checks_.insert(code, check);
-        }
+        missing_.insert(code);
     }
 }
 
+bool ScreenTable::knows(const QString &code) const {
+    return screens_.contains(code) || missing_.contains(code);
+}
+
 QString ScreenTable::refusal(const QString &line) const {
-    const QString code = line.left(2);
-    if (!screens_.contains(code)) {
-        return missingScreen(code);
-    }
-    const auto check = checks_.constFind(code);
-    return check == checks_.constEnd() ? QString() : (*check)(line);
+    const LessonLine parsed(line);
+    const auto screen = screens_.constFind(parsed.code);
+    return screen == screens_.constEnd() ? missingScreen(parsed.code) : screen->refusal(parsed);
+}
+
+QStringList ScreenTable::pictureStems(const QString &line) const {
+    const LessonLine parsed(line);
+    const auto screen = screens_.constFind(parsed.code);
+    return screen == screens_.constEnd() ? QStringList() : screen->pictureStems(parsed);
 }
 
 ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &context) {
@@ -34,5 +40,10 @@ ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &co
     if (screen == screens_.constEnd()) {
         return {false, missingScreen(code)};
     }
-    return (*screen)(context, parent_);
+    const QString refused = screen->refusal(LessonLine(context.currentExerciseLine));
+    if (!refused.isEmpty()) {
+        return {false, refused};
+    }
+    screen->show(context, parent_);
+    return {true, {}};
 }

@@ -1,29 +1,55 @@
 #pragma once
 
 #include "exerciserunner.h"
+#include "lessonline.h"
 
 #include <functional>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 class QWidget;
 
 // The one table from a lesson code to its exercise screen. A screen's entry builds
-// the screen, refuses a line it cannot take, shows it modally and waits.
+// the screen, refuses a line it cannot take, names the word pictures the line
+// needs, shows the screen modally and waits.
 class ScreenTable : public ExerciseRunner {
 public:
-    using Screen = std::function<Outcome(TilvanoContext &context, QWidget *parent)>;
-    // Why a screen cannot take a lesson line, or an empty text.
-    using Check = std::function<QString(const QString &line)>;
-
     explicit ScreenTable(QWidget *parent = nullptr);
-    void add(const QStringList &codes, const Screen &screen, const Check &check = {});
+
+    // The screen class takes the lines of these codes.
+    template <typename Screen> void add(const QStringList &codes);
+    // Codes of the lesson files whose screens this version does not have yet: their
+    // lines are refused with a message.
+    void addMissing(const QStringList &codes);
+
+    bool knows(const QString &code) const override;
     // Why the line cannot be played (empty when its screen takes it).
     QString refusal(const QString &line) const;
+    // The word pictures and sounds that the line's screen shows (their file stems).
+    QStringList pictureStems(const QString &line) const;
     Outcome run(const QString &code, TilvanoContext &context) override;
 
 private:
+    struct Entry {
+        std::function<QString(const LessonLine &)> refusal;
+        std::function<QStringList(const LessonLine &)> pictureStems;
+        std::function<void(TilvanoContext &, QWidget *)> show;
+    };
+
     QWidget *parent_;
-    QHash<QString, Screen> screens_;
-    QHash<QString, Check> checks_;
+    QHash<QString, Entry> screens_;
+    QSet<QString> missing_;
 };
+
+template <typename Screen> void ScreenTable::add(const QStringList &codes) {
+    const Entry entry{[](const LessonLine &line) { return Screen::refusal(line); },
+                      [](const LessonLine &line) { return Screen::pictureStems(line); },
+                      [](TilvanoContext &context, QWidget *parent) {
+                          Screen screen(context, parent);
+                          screen.exec();
+                      }};
+    for (const QString &code : codes) {
+        screens_.insert(code, entry);
+    }
+}

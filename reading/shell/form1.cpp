@@ -8,6 +8,7 @@
 #include "fileservices.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "pictures.h"
 #include "processes.h"
 #include "programexit.h"
 #include "resultsfile.h"
@@ -55,8 +56,8 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
 
     context_.folders.ensureResultsFolder();
     context_.exerciseSuccess = true;
-    supportChoix_->Btn_ConnaitOui->setBitmap(100);
-    supportChoix_->Btn_ConnaitNon->setBitmap(130);
+    supportChoix_->Btn_ConnaitOui->setBitmap(Bitmap::ThumbsUp);
+    supportChoix_->Btn_ConnaitNon->setBitmap(Bitmap::Cross);
     supportChoix_->show();
 }
 
@@ -125,7 +126,7 @@ void Form1::connectKeyboard() {
             return;
         }
         context_.Fichier_Bilan = frame->typedCode() + QStringLiteral(".csv");
-        supportBilan_->Btn_FinBilan->setBitmap(100);
+        supportBilan_->Btn_FinBilan->setBitmap(Bitmap::ThumbsUp);
         frame->RetireClavier();
         frame->hide();
         supportChoix_->hide();
@@ -172,13 +173,13 @@ void Form1::playTag(const QWidget *label) {
 }
 
 void Form1::openLessons() {
-    Appel_granules lessons(context_, screens_, this);
+    Appel_granules lessons(context_, *runner_, this);
     lessons.exec();
     placeFrames();
     if (lessons.result() == QDialog::Accepted && lessons.lessonResult().recorded) {
         supportBilan_->showStars(ResultsFile::litStars(lessons.lessonResult().note),
                                  context_.folders.Chemin_Ressources);
-        supportBilan_->Btn_FinBilan->setBitmap(100);
+        supportBilan_->Btn_FinBilan->setBitmap(Bitmap::ThumbsUp);
         supportBilan_->show();
     } else {
         Btn_Quitter(1);

@@ -23,7 +23,8 @@ public:
     // Shows the window over the whole available screen (a window manager may be missing).
     void showOnScreen();
     TilvanoContext &context() { return context_; }
-    ScreenTable &screens() { return screens_; }
+    // Runs the lessons' exercises with another runner than the screens (tests).
+    void setExerciseRunner(ExerciseRunner &runner) { runner_ = &runner; }
     // The maker's information page: $TILVANO_SITE, else a page about learning to read.
     static QString siteAddress();
     // The companion game below the program folder.
@@ -50,6 +51,7 @@ private:
 
     TilvanoContext context_;
     ScreenTable screens_;
+    ExerciseRunner *runner_ = &screens_;
     SupportChoix *supportChoix_;
     SupportChoixCode *supportChoixCode_;
     SupportAuthentification *supportAuthentification_;

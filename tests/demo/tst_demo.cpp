@@ -1,7 +1,6 @@
 #include "fileservices.h"
 #include "lessonline.h"
 #include "lessonlist.h"
-#include "lessonsequence.h"
 #include "screenregistry.h"
 #include "screentable.h"
 #include "testmain.h"
@@ -15,24 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// The word files that an exercise line names.
-QStringList stemsOf(const QString &line) {
-    const LessonLine parsed(line);
-    const QString code = parsed.code;
-    if (code == QLatin1String("e1")) {
-        QString stem = SansAccents(parsed.payload);
-        return {stem.remove(u'{').remove(u'}').remove(u' ')};
-    }
-    if (code == QLatin1String("e4") || code == QLatin1String("e7")) {
-        QStringList stems;
-        for (const QString &word : parsed.payload.split(u' ').mid(0, 3)) {
-            stems.append(wordStem(word));
-        }
-        return stems;
-    }
-    return {wordStem(parsed.payload)};
-}
 
 bool isPicture(const QString &path) {
     QImageReader reader(path);
@@ -94,7 +75,7 @@ private Q_SLOTS:
                                  qPrintable(line));
                     }
                 }
-                if (!LessonSequence::isExerciseCode(parsed.code)) {
+                if (!table_.knows(parsed.code)) {
                     continue;
                 }
                 ++exercises;
@@ -102,7 +83,7 @@ private Q_SLOTS:
                 QVERIFY2(table_.refusal(line).isEmpty(),
                          qPrintable(name + QStringLiteral(": ") + line + QStringLiteral(" - ") +
                                     table_.refusal(line)));
-                for (const QString &stem : stemsOf(line)) {
+                for (const QString &stem : table_.pictureStems(line)) {
                     QVERIFY2(isPicture(folders_.base(stem + QStringLiteral(".jpg"))),
                              qPrintable(stem));
                     QVERIFY2(isMp3(folders_.base(stem + QStringLiteral(".mp3"))), qPrintable(stem));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exerciserunner.h"
+#include "screenregistry.h"
+#include "screentable.h"
 #include "tilvanocontext.h"
 
 #include <QList>
@@ -20,6 +22,10 @@ public:
     QList<int> wrongAnswers;
     QList<Seen> seen;
 
+    ScriptedRunner() { registerExerciseScreens(table_); }
+    // The codes of the lesson files, as Tilvano knows them.
+    bool knows(const QString &code) const override { return table_.knows(code); }
+
     Outcome run(const QString &code, TilvanoContext &context) override {
         const int index = static_cast<int>(seen.size());
         seen.append({code, context.currentExerciseLine, context.currentInstructionLine});
@@ -32,4 +38,7 @@ public:
         }
         return {true, {}};
     }
+
+private:
+    ScreenTable table_;
 };

@@ -5,6 +5,7 @@
 #include "twipsstage.h"
 #include "worddisplay.h"
 #include "wordhelpers.h"
+#include "wordmarks.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,7 +21,7 @@ class TestWordHelpers : public QObject {
         RichTextBox box;
         box.resize(260, 65);
         box.show();
-        AfficheMot(word, &box, family, 36, false);
+        AfficheMot(word, &box, family, 36, BracedLetters::Black);
         return box.grab().toImage();
     }
     static QRect inkOf(const QImage &image) {
@@ -40,41 +41,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("payload");
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<LessonLine::Display>("display");
         QTest::addRow("plain") << "e1   {ch}o co lat"
                                << "e1"
-                               << "{ch}o co lat"
-                               << "";
+                               << "{ch}o co lat" << LessonLine::Display::Plain;
         QTest::addRow("option k") << "e2 - [{ch}at |  | k"
                                   << "e2"
-                                  << "[{ch}at"
-                                  << "k";
+                                  << "[{ch}at" << LessonLine::Display::Masked;
         QTest::addRow("option h") << "e5   le chat |  | h"
                                   << "e5"
-                                  << "le chat"
-                                  << "h";
+                                  << "le chat" << LessonLine::Display::Handwriting;
         QTest::addRow("one space less: no option") << "e5   le chat | | h"
                                                    << "e5"
-                                                   << "le chat | | h"
-                                                   << "";
-        QTest::addRow("marker without letter keeps it") << "e5   le chat |  | "
-                                                        << "e5"
-                                                        << "le chat |  | "
-                                                        << "";
+                                                   << "le chat | | h" << LessonLine::Display::Plain;
+        QTest::addRow("marker without letter keeps it")
+            << "e5   le chat |  | "
+            << "e5"
+            << "le chat |  | " << LessonLine::Display::Plain;
+        QTest::addRow("option m") << "e1   cha peau |  | m"
+                                  << "e1"
+                                  << "cha peau" << LessonLine::Display::Model;
+        QTest::addRow("another letter") << "e4   a b c |  | z"
+                                        << "e4"
+                                        << "a b c" << LessonLine::Display::Other;
         QTest::addRow("short line") << "ti"
                                     << "ti"
-                                    << ""
-                                    << "";
+                                    << "" << LessonLine::Display::Plain;
     }
     void lessonLine() {
         QFETCH(QString, line);
         QFETCH(QString, code);
         QFETCH(QString, payload);
-        QFETCH(QString, option);
+        QFETCH(LessonLine::Display, display);
         const LessonLine parsed(line);
         QCOMPARE(parsed.code, code);
         QCOMPARE(parsed.payload, payload);
-        QCOMPARE(parsed.option, option);
+        QCOMPARE(parsed.display, display);
     }
 
     void instructionLine_data() {
@@ -151,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(SansAccents(text), sansAccents);
         QCOMPARE(RetireBalises(text), retireBalises);
         QCOMPARE(MasqueLettres(text), masque);
-        QCOMPARE(wordStem(text), stem);
+        QCOMPARE(WordMarks::stem(text), stem);
     }
 
     void compteOccurrences_data() {
@@ -233,7 +235,8 @@ private Q_SLOTS:
 
     void afficheMotColoursBracedLetters() {
         RichTextBox box;
-        AfficheMot(QStringLiteral("{ch}o{co}lat"), &box, QStringLiteral("Arial"), 48, true);
+        AfficheMot(QStringLiteral("{ch}o{co}lat"), &box, QStringLiteral("Arial"), 48,
+                   BracedLetters::Red);
         QCOMPARE(box.word(), QStringLiteral("chocolat"));
         const QString expected = QStringLiteral("RRBRRBBB");
         for (int i = 0; i < expected.size(); ++i) {
@@ -246,7 +249,8 @@ private Q_SLOTS:
 
     void afficheMotWithoutColourIsBlack() {
         RichTextBox box;
-        AfficheMot(QStringLiteral("{ch}at"), &box, QStringLiteral("habits"), 56, false);
+        AfficheMot(QStringLiteral("{ch}at"), &box, QStringLiteral("habits"), 56,
+                   BracedLetters::Black);
         QCOMPARE(box.word(), QStringLiteral("chat"));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(box.colourAt(i), QColor(Qt::black));

@@ -1,9 +1,6 @@
 #include "clicklabel.h"
 #include "desktopsetup.h"
-#include "e1_nb_syllabes.h"
-#include "e2_entends.h"
-#include "e4_commence_fini.h"
-#include "e5_montrer.h"
+#include "exercisescreen.h"
 #include "lessonsequence.h"
 #include "picturebox.h"
 #include "screenfixture.h"
@@ -18,55 +15,58 @@
 namespace {
 
 void click(QWidget *widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
+    if (auto *box = qobject_cast<RichTextBox *>(widget)) {
+        ScreenFixture::clickBox(box);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
 }
 
-// Answers whatever exercise screen is open, as a child would; the syllables are
-// counted wrongly once first.
+// Answers whatever exercise screen is open, as a child would, with the answer
+// that the screen holds: the screens whose names are listed get a wrong answer
+// first, taken back before the right one.
 class Child : public QObject {
 public:
-    Child() {
+    explicit Child(QStringList wrongFirst = {}) : wrongFirst_(std::move(wrongFirst)) {
         connect(&timer_, &QTimer::timeout, this, &Child::answer);
         timer_.start(20);
     }
     QStringList screens;
 
 private:
+    static void pressOk(ExerciseScreen *screen) {
+        if (screen->isVisible() && screen->answerButton() != AnswerButton::Hidden) {
+            click(screen->Btn_Ok);
+        }
+    }
+
     void answer() {
         auto *screen = qobject_cast<ExerciseScreen *>(QApplication::activeModalWidget());
         if (screen == nullptr || !screen->isVisible()) {
             return;
         }
         screens.append(screen->objectName());
-        if (auto *e1 = qobject_cast<E1_nb_syllabes *>(screen)) {
-            for (int i = 0; i < 3; ++i) {
-                ScreenFixture::clickBox(e1->boxes[i]);
+        if (wrongFirst_.removeOne(screen->objectName())) {
+            for (QWidget *control : screen->wrongAnswer()) {
+                click(control);
             }
-            click(e1->Btn_Ok);
-            click(e1->Btn_Ok);
-            ScreenFixture::clickBox(e1->boxes[0]);
-            ScreenFixture::clickBox(e1->boxes[1]);
-        } else if (auto *e2 = qobject_cast<E2_entends *>(screen)) {
-            click(e2->Btn_Entend);
-        } else if (auto *e4 = qobject_cast<E4_commence_fini *>(screen)) {
-            for (RichTextBox *box : e4->boxes) {
-                if (box->property("Tag").toBool()) {
-                    ScreenFixture::clickBox(box);
-                }
+            if (screen->answerButton() == AnswerButton::Judge) {
+                pressOk(screen);
             }
-        } else if (auto *e5 = qobject_cast<E5_montrer *>(screen)) {
-            for (RichTextBox *box : e5->boxes) {
-                if (box->property("Tag").toString() == QLatin1String("1")) {
-                    ScreenFixture::clickBox(box);
-                }
+            if (screen->answerButton() == AnswerButton::TryAgain) {
+                pressOk(screen);
             }
         }
-        if (screen->Btn_Ok->property("Tag").toString().isEmpty()) {
-            click(screen->Btn_Ok);
+        for (QWidget *control : screen->rightAnswer()) {
+            click(control);
         }
-        click(screen->Btn_Ok);
+        if (screen->answerButton() == AnswerButton::Judge) {
+            pressOk(screen);
+        }
+        pressOk(screen);
     }
 
+    QStringList wrongFirst_;
     QTimer timer_;
 };
 
@@ -100,16 +100,16 @@ private Q_SLOTS:
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
-        Child child;
+        Child child({QStringLiteral("E1_nb_syllabes"), QStringLiteral("E2_entends")});
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
         QCOMPARE(child.screens, (QStringList{"E1_nb_syllabes", "E2_entends", "E4_commence_fini",
                                              "E4_commence_fini", "E5_montrer", "E5_montrer"}));
         QCOMPARE(result.items, 6);
-        QCOMPARE(result.errors, 1);
+        QCOMPARE(result.errors, 2);
         QCOMPARE(
             TextFile::readLines(fixture.context->folders.Chemin_Bilans + QStringLiteral("AB.csv")),
-            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t06\t01\t08,33")});
+            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t06\t02\t06,67")});
         QVERIFY(fixture.dialogs->warnings.isEmpty());
     }
 

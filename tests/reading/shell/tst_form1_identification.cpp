@@ -8,6 +8,7 @@
 #include "processes.h"
 #include "randomsource.h"
 #include "recorders.h"
+#include "scriptedrunner.h"
 #include "services.h"
 #include "testmain.h"
 #include "textfile.h"
@@ -240,14 +241,9 @@ private Q_SLOTS:
         QFETCH(int, stars);
         QFETCH(bool, game);
         auto *processes = install<RecordingProcesses>(Services::setProcesses);
-        int exercise = 0;
-        form_->screens().add({QStringLiteral("e1")},
-                             [&exercise, wrong](TilvanoContext &context, QWidget *) {
-                                 if (wrong.value(exercise++) > 0) {
-                                     context.exerciseSuccess = false;
-                                 }
-                                 return ExerciseRunner::Outcome{true, {}};
-                             });
+        ScriptedRunner runner;
+        runner.wrongAnswers = wrong;
+        form_->setExerciseRunner(runner);
         writeResults(QStringLiteral("B2"), {});
         typeCode(QStringLiteral("B2"));
         const auto watch3 = onModal<Appel_granules>([](Appel_granules *lessons) {
@@ -286,9 +282,8 @@ private Q_SLOTS:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Services::setProcesses(std::make_unique<ChildProcessLauncher>());
         QCOMPARE(form_->companionGame(), game);
-        form_->screens().add({QStringLiteral("e1")}, [](TilvanoContext &, QWidget *) {
-            return ExerciseRunner::Outcome{true, {}};
-        });
+        ScriptedRunner runner;
+        form_->setExerciseRunner(runner);
         writeResults(QStringLiteral("C3"), {});
         typeCode(QStringLiteral("C3"));
         const auto watch4 = onModal<Appel_granules>([](Appel_granules *lessons) {
@@ -312,9 +307,8 @@ private Q_SLOTS:
 
     void missingGameComesHomeAtOnce() {
         Services::setProcesses(std::make_unique<ChildProcessLauncher>());
-        form_->screens().add({QStringLiteral("e1")}, [](TilvanoContext &, QWidget *) {
-            return ExerciseRunner::Outcome{true, {}};
-        });
+        ScriptedRunner runner;
+        form_->setExerciseRunner(runner);
         writeResults(QStringLiteral("D4"), {});
         typeCode(QStringLiteral("D4"));
         const auto watch5 = onModal<Appel_granules>([](Appel_granules *lessons) {
