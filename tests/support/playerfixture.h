@@ -11,14 +11,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-// A player's program folder with its exercises and resources folders, a
+// A player's program folder with its exercises and resources folders, in a
 // temporary folder of its own for the hand-off files and the learner list, the
 // state that the player's forms share, and a recorder in place of its sound.
 class PlayerFixture {
 public:
     explicit PlayerFixture(const QString &executable) {
         Fixtures::freshTempFolder(tmp_);
-        state.programFolder = dir_.path() + u'/';
+        dir_ = std::make_unique<QTemporaryDir>();
+        state.programFolder = dir_->path() + u'/';
         state.partiesFolder = state.programFolder + QStringLiteral("parties/");
         state.ressourcFolder = state.programFolder + QStringLiteral("ressourc/");
         state.executable = executable;
@@ -48,6 +49,6 @@ public:
     PlayerState state;
 
 private:
-    QTemporaryDir dir_;
     std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<QTemporaryDir> dir_; // made in the temporary folder, gone before it
 };

@@ -1,7 +1,7 @@
 #include "choisitexercice.h"
 #include "choix_exo.h"
 #include "handoff.h"
-#include "playerstate.h"
+#include "playerfixture.h"
 #include "randomsource.h"
 #include "recorders.h"
 #include "services.h"
@@ -20,7 +20,7 @@
 class TestChoixExo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<PlayerFixture> fixture_;
     PlayerState state_;
     RecordingDialogs *dialogs_ = nullptr;
 
@@ -30,13 +30,8 @@ class TestChoixExo : public QObject {
 
 private Q_SLOTS:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        qputenv("TMPDIR", QFile::encodeName(dir_->path()));
-        state_ = PlayerState();
-        state_.programFolder = dir_->path() + u'/';
-        state_.partiesFolder = state_.programFolder + QStringLiteral("parties/");
-        state_.executable = QStringLiteral("QUIVET.EXE");
-        QDir().mkpath(state_.partiesFolder);
+        fixture_ = std::make_unique<PlayerFixture>(QStringLiteral("QUIVET.EXE"));
+        state_ = fixture_->state;
         exercise(
             QStringLiteral("Ferme.dat"),
             QStringLiteral("[TITRE]La ferme\r\n[NIVEAU_CLASSE]CP\r\n[DISCIPLINE]Lecture\r\n"
