@@ -1,72 +1,163 @@
-// Time from a JoueSon call to the channel playing, for an mp3 and a wav, first
-// play and repeated play of the same file. A child hears the word as the picture
-// is clicked: the aim is under 30 ms for a repeated word.
+// From a click on a word picture of a real exercise screen to the first loud
+// sample at the sound server's sink, through a real PulseAudio server (the one
+// of $PULSE_SERVER, or a private one with a null sink): the word prepared with
+// its screen, then a file played for the first time, beside a direct stream to
+// the server (its own floor). A child hears a word as the picture is clicked:
+// the goals are 30 ms for a prepared word and 70 ms for a first play.
+#include "desktopsetup.h"
+#include "e2_entends.h"
 #include "fixtures.h"
-#include "mediasoundchannel.h"
+#include "sdlsoundchannel.h"
+#include "services.h"
+#include "soundserver.h"
+#include "tilvanocontext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <pulse/simple.h>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
+#include <vector>
 
 namespace {
 
-double timeToPlaying(MediaSoundChannel &channel, const QString &path) {
-    QElapsedTimer timer;
-    double playingAt = -1;
-    QEventLoop loop;
-    const auto connection = QObject::connect(&channel, &SoundChannel::started, [&] {
-        playingAt = double(timer.nsecsElapsed()) / 1e6;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    timer.start();
-    channel.JoueSon(path, SoundChannel::Return::AtOnce);
-    if (playingAt < 0) {
-        loop.exec();
+using Clock = SinkRecorder::Clock;
+
+struct Figures {
+    std::vector<double> delays;
+    int heard = 0;
+};
+
+void report(const char *what, Figures figures, int plays, double goal) {
+    std::sort(figures.delays.begin(), figures.delays.end());
+    const double median = figures.delays.empty() ? -1 : figures.delays[figures.delays.size() / 2];
+    const double worst = figures.delays.empty() ? -1 : figures.delays.back();
+    std::printf("%-44s heard %2d/%d  median %6.1f ms  worst %6.1f ms", what, figures.heard, plays,
+                median, worst);
+    if (goal > 0) {
+        std::printf("  goal %3.0f ms: %s", goal, median >= 0 && median <= goal ? "met" : "missed");
     }
-    QObject::disconnect(connection);
-    channel.stop();
-    return playingAt;
+    std::printf("\n");
 }
 
-double medianRepeated(MediaSoundChannel &channel, const QString &path, int runs) {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        times.append(timeToPlaying(channel, path));
+void wait(int milliseconds) {
+    QTest::qWait(milliseconds);
+}
+
+// The server's floor: a tone written to a fresh direct stream.
+Figures directStream(const SinkRecorder &recorder, int plays) {
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, SinkRecorder::kRate, 1};
+    std::vector<short> tone(SinkRecorder::kRate / 5);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = short(12000 * std::sin(2 * M_PI * 440 * double(i) / SinkRecorder::kRate));
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    Figures figures;
+    int error = 0;
+    pa_simple *stream = pa_simple_new(nullptr, "bench_sound", PA_STREAM_PLAYBACK, nullptr, "direct",
+                                      &spec, nullptr, nullptr, &error);
+    if (stream == nullptr) {
+        return figures;
+    }
+    for (int i = 0; i < plays; ++i) {
+        const Clock::time_point called = Clock::now();
+        pa_simple_write(stream, tone.data(), tone.size() * sizeof(short), &error);
+        pa_simple_drain(stream, &error);
+        wait(300);
+        if (const auto delay = recorder.delayToSound(called)) {
+            figures.delays.push_back(*delay);
+            ++figures.heard;
+        }
+    }
+    pa_simple_free(stream);
+    return figures;
+}
+
+// Clicks on the screen's word picture, which plays the word it prepared.
+Figures clicks(E2_entends &screen, const SinkRecorder &recorder, int plays) {
+    Figures figures;
+    for (int i = 0; i < plays; ++i) {
+        const Clock::time_point clicked = Clock::now();
+        QTest::mouseClick(screen.Illustration, Qt::LeftButton);
+        wait(500);
+        if (const auto delay = recorder.delayToSound(clicked)) {
+            figures.delays.push_back(*delay);
+            ++figures.heard;
+        }
+    }
+    return figures;
+}
+
+// Files that were never played nor prepared.
+Figures firstPlays(const QStringList &files, const SinkRecorder &recorder) {
+    Figures figures;
+    for (const QString &file : files) {
+        const Clock::time_point called = Clock::now();
+        Services::sound().JoueSon(file, SoundChannel::Return::AtOnce);
+        wait(500);
+        if (const auto delay = recorder.delayToSound(called)) {
+            figures.delays.push_back(*delay);
+            ++figures.heard;
+        }
+    }
+    return figures;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
+    Fixtures::isolateEnvironment();
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrivateSoundServer server;
     QString error;
-    const QString mp3 = Fixtures::makeTone(dir.path(), QStringLiteral("chat.mp3"), 0.8, &error);
-    const QString wav = Fixtures::makeTone(dir.path(), QStringLiteral("trouve.wav"), 0.8, &error);
-    if (mp3.isEmpty() || wav.isEmpty()) {
+    if (!server.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    MediaSoundChannel channel;
-    QElapsedTimer created;
-    created.start();
-    channel.warmUp();
-    const double creation = double(created.nsecsElapsed()) / 1e6;
-    std::printf("media player created in %.1f ms\n", creation);
-    for (const QString &path : {mp3, wav}) {
-        const double first = timeToPlaying(channel, path);
-        const double again = medianRepeated(channel, path, 9);
-        std::printf("%s: first play %6.1f ms, repeated %6.2f ms (median of 9), ratio %.3f, "
-                    "repeated under 30 ms: %s\n",
-                    path.endsWith(QLatin1String(".mp3")) ? "mp3" : "wav", first, again,
-                    again / first, again < 30 ? "yes" : "no");
+    QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
+    SinkRecorder recorder;
+    if (!recorder.start(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("bases"));
+    const QString bases = dir.path() + QStringLiteral("/bases");
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(bases + QStringLiteral("/chat.jpg"));
+    QStringList fresh;
+    for (const QString &name : {QStringLiteral("chat.mp3"), QStringLiteral("nouveau.mp3")}) {
+        if (Fixtures::makeTone(bases, name, 0.3, &error).isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    const int plays = 20;
+    for (int i = 0; i < plays; ++i) {
+        const QString copy = bases + QStringLiteral("/mot%1.mp3").arg(i);
+        QFile::copy(bases + QStringLiteral("/nouveau.mp3"), copy);
+        fresh.append(copy);
+    }
+    auto *channel = dynamic_cast<SdlSoundChannel *>(&Services::sound());
+    std::printf("sound output: %s\n", channel != nullptr ? qPrintable(channel->driver()) : "?");
+    wait(500);
+
+    TilvanoContext context(dir.path());
+    context.currentExerciseLine = QStringLiteral("e2   [chat");
+    context.currentInstructionLine = QStringLiteral("mi   Entends-tu [a] ?");
+    E2_entends screen(context, nullptr);
+    screen.show();
+    wait(300);
+    report("click on a word picture, word prepared", clicks(screen, recorder, plays), plays, 30);
+    report("a file played for the first time", firstPlays(fresh, recorder), plays, 70);
+    report("direct stream to the server (its floor)", directStream(recorder, plays), plays, 0);
+    Services::shutDown();
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include "dialogs.h"
 #include "documents.h"
-#include "mediasoundchannel.h"
 #include "processes.h"
+#include "sdlsoundchannel.h"
 #include "speech.h"
 
 namespace {
@@ -32,7 +32,7 @@ template <typename Service, typename Default> Service &orDefault(std::unique_ptr
 namespace Services {
 
 SoundChannel &sound() {
-    return orDefault<SoundChannel, MediaSoundChannel>(registry().sound);
+    return orDefault<SoundChannel, SdlSoundChannel>(registry().sound);
 }
 
 Speech &speech() {

@@ -30,6 +30,8 @@ public:
     // Stops and releases the current sound.
     void stop();
     virtual bool isPlaying() const = 0;
+    // Reads and decodes the file ahead, so that playing it later starts at once.
+    virtual void prepare(const QString &path) = 0;
 
 Q_SIGNALS:
     // The back end has the sound ready and playing.

@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake clang-format pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n libqt6svg6 qt6-image-formats-plugins
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libsdl2-dev libsndfile1-dev libmpg123-dev libpulse-dev pulseaudio
   libespeak-ng-dev espeak-ng
   fonts-liberation2 fonts-ecolier-court fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool imagemagick poppler-utils lame sox xdg-utils valgrind

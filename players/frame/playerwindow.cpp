@@ -16,6 +16,7 @@
 #include "randomsource.h"
 #include "resultsrecord.h"
 #include "services.h"
+#include "soundchannel.h"
 #include "twipsstage.h"
 #include "waitcursor.h"
 
@@ -131,6 +132,12 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     {
         const WaitCursor busy;
         order_ = readExercise(file);
+        // Every spoken instruction is decoded now, so that it starts at once.
+        for (int n = 1; n <= 10; ++n) {
+            if (!screen(n).fond.isEmpty() && !screen(n).consigneOrale.isEmpty()) {
+                Services::sound().prepare(state_.partie(screen(n).consigneOrale));
+            }
+        }
     }
     record_ = ResultsRecord::opening(
         state_.learnerName, QDate::currentDate(), file.value(QStringLiteral("[DISCIPLINE]")),

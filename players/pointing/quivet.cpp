@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "playerstate.h"
 #include "services.h"
+#include "soundchannel.h"
 #include "twipsstage.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,10 @@ void Quivet::AfficheEcran(int number) {
         return;
     }
     showScreenFrame(current);
+    for (const QString &feedback : {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"),
+                                    QStringLiteral("pointe.wav")}) {
+        Services::sound().prepare(state().ressource(feedback));
+    }
     const TwipsStage &stage = TwipsStage::program();
     for (int k = 1; k <= current.nbZones; ++k) {
         const PointingZone &zone = current.zones.at(k - 1);

@@ -49,6 +49,13 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
                                           instruction.text, consigne);
     Etiq_Consigne->setProperty("Tag", instruction.soundCode);
     connect(Etiq_Consigne, &ClickLabel::clicked, this, &ExerciseScreen::sayInstruction);
+    // The sounds the screen will play are decoded now, so that a click never waits.
+    for (const QString &sound : {instruction.soundCode, QStringLiteral("b_reussi"),
+                                 QStringLiteral("b_echec"), QStringLiteral("0F")}) {
+        if (!sound.isEmpty()) {
+            Services::sound().prepare(context_.folders.ressource(sound + QStringLiteral(".mp3")));
+        }
+    }
 
     Btn_Quitter = HomeFrames::cross(this, QStringLiteral("Btn_Quitter"),
                                     {kInnerSize.width() - kCross.width() - 200, kConsigne.top(),
@@ -94,6 +101,7 @@ QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, co
     picture->setProperty("Tag", stem);
     picture->setProperty("cadre", frame);
     PlaceImage(picture, frame, context_.folders.base(stem + QStringLiteral(".jpg")));
+    Services::sound().prepare(context_.folders.base(stem + QStringLiteral(".mp3")));
     connect(picture, &ClickLabel::clicked, this, [this, picture] {
         Services::sound().JoueSon(
             context_.folders.base(picture->property("Tag").toString() + QStringLiteral(".mp3")),

@@ -1,9 +1,7 @@
 #include "desktopsetup.h"
 #include "form1.h"
-#include "mediasoundchannel.h"
 #include "programfolder.h"
 #include "services.h"
-#include "soundchannel.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -18,11 +16,8 @@ int main(int argc, char *argv[]) {
             TwipsStage::fitScale(QSize(13755, 9420), screen->availableGeometry().size()));
     }
     Form1 form(programFolder("TILVANO_DIR"));
-    QObject::connect(&form, &Form1::firstFrameShown, [] {
-        if (auto *channel = qobject_cast<MediaSoundChannel *>(&Services::sound())) {
-            channel->warmUp();
-        }
-    });
+    // The sound output opens once the first frame is shown, not before.
+    QObject::connect(&form, &Form1::firstFrameShown, [] { Services::sound(); });
     form.showOnScreen();
     const int result = QApplication::exec();
     Services::shutDown();

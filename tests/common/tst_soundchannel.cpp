@@ -1,6 +1,8 @@
 #include "fixtures.h"
-#include "mediasoundchannel.h"
+#include "pcmsound.h"
 #include "recorders.h"
+#include "sdlsoundchannel.h"
+#include "soundcache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +75,7 @@ private Q_SLOTS:
 };
 
 // The real back end, decoding real files made by sox and lame.
-class TestMediaSoundChannel : public QObject {
+class TestSdlSoundChannel : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
@@ -81,7 +83,7 @@ class TestMediaSoundChannel : public QObject {
     QString wav_;
     QString longMp3_;
 
-    static qint64 timeToEnd(MediaSoundChannel &channel, const QString &path) {
+    static qint64 timeToEnd(SdlSoundChannel &channel, const QString &path) {
         QElapsedTimer timer;
         timer.start();
         channel.JoueSonAttente(path, 100, 100);
@@ -106,7 +108,7 @@ private Q_SLOTS:
     }
     void realFilesPlayToTheirEnd() {
         QFETCH(bool, mp3);
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         QSignalSpy started(&channel, &SoundChannel::started);
         const qint64 elapsed = timeToEnd(channel, mp3 ? mp3_ : wav_);
         QVERIFY2(elapsed >= 450, qPrintable(QString::number(elapsed)));
@@ -118,7 +120,7 @@ private Q_SLOTS:
     }
 
     void immediatePlayReturnsAtOnce() {
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         QElapsedTimer timer;
         timer.start();
         channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
@@ -129,7 +131,7 @@ private Q_SLOTS:
     }
 
     void missingFileStopsThePlayingSound() {
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
         QTRY_VERIFY(channel.isPlaying());
         channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), SoundChannel::Return::AtOnce);
@@ -139,7 +141,7 @@ private Q_SLOTS:
     }
 
     void secondSoundCutsTheFirst() {
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
         QTRY_VERIFY(channel.isPlaying());
         // Waiting on the short sound ends with it: the long one is gone.
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
         file.close();
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         QElapsedTimer timer;
         timer.start();
         channel.JoueSonAttente(garbage, 100, 100);
@@ -165,11 +167,99 @@ private Q_SLOTS:
     }
 };
 
+// Decoding sound files once, and keeping them.
+class TestSoundFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // Milliseconds from the start of the sound to its first loud sample.
+    static double firstLoud(const PcmSound &sound) {
+        for (qint64 frame = 0; frame < sound.frames(); ++frame) {
+            if (std::abs(sound.samples[std::size_t(frame * PcmSound::kChannels)]) > 0.1F) {
+                return double(frame) * 1000 / PcmSound::kRate;
+            }
+        }
+        return -1;
+    }
+
+    // The sound's length: a wave's exactly, an mp3's with the ringing that its
+    // encoder leaves after a tone cut short.
+    static bool lasts(const PcmSound &sound, double seconds, bool mp3) {
+        return sound.seconds() > seconds - 0.01 && sound.seconds() < seconds + (mp3 ? 0.08 : 0.01);
+    }
+
+private Q_SLOTS:
+    void filesDecodeWholeAndStartAtOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("wav") << "mot.wav";
+        QTest::addRow("mp3, its encoder's silence dropped") << "mot.mp3";
+        QTest::addRow("capital extension") << "MOT2.MP3";
+    }
+    void filesDecodeWholeAndStartAtOnce() {
+        QFETCH(QString, name);
+        QString error;
+        const QString path = Fixtures::makeTone(dir_.path(), name, 0.5, &error);
+        QVERIFY2(!path.isEmpty(), qPrintable(error));
+        const std::shared_ptr<const PcmSound> sound = PcmSound::decodeFile(path);
+        QVERIFY(sound);
+        QVERIFY2(lasts(*sound, 0.5, !name.endsWith(QLatin1String(".wav"))),
+                 qPrintable(QString::number(sound->seconds())));
+        QVERIFY2(firstLoud(*sound) < 5, qPrintable(QString::number(firstLoud(*sound))));
+    }
+
+    void theContentDecidesNotTheName() {
+        QString error;
+        const QString mp3 =
+            Fixtures::makeTone(dir_.path(), QStringLiteral("vrai.mp3"), 0.4, &error);
+        QVERIFY2(!mp3.isEmpty(), qPrintable(error));
+        const QString named = dir_.filePath(QStringLiteral("faux.wav"));
+        QVERIFY(QFile::copy(mp3, named));
+        const auto sound = PcmSound::decodeFile(named);
+        QVERIFY(sound);
+        QVERIFY2(lasts(*sound, 0.4, true), qPrintable(QString::number(sound->seconds())));
+    }
+
+    void damagedOrMissingFilesGiveNothing() {
+        const QString garbage = dir_.filePath(QStringLiteral("abime.wav"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("RIFF") + QByteArray(2048, '\x5a'));
+        file.close();
+        QVERIFY(!PcmSound::decodeFile(garbage));
+        QVERIFY(!PcmSound::decodeFile(dir_.filePath(QStringLiteral("absent.mp3"))));
+        QVERIFY(!PcmSound::decodeWave(QByteArray(100, '\x01')));
+    }
+
+    void theCacheKeepsWithinItsBoundAndSeesChangedFiles() {
+        QString error;
+        const QString one = Fixtures::makeTone(dir_.path(), QStringLiteral("un.wav"), 0.5, &error);
+        const QString two =
+            Fixtures::makeTone(dir_.path(), QStringLiteral("deux.wav"), 0.5, &error);
+        QVERIFY2(!one.isEmpty() && !two.isEmpty(), qPrintable(error));
+        // Room for one half-second sound only.
+        SoundCache cache(PcmSound::kRate * PcmSound::kChannels * sizeof(float) * 6 / 10);
+        const auto first = cache.get(one);
+        QCOMPARE(cache.get(one), first);
+        cache.get(two);
+        QVERIFY(!cache.contains(one));
+        QVERIFY(cache.contains(two));
+        QVERIFY(cache.bytes() <= PcmSound::kRate * PcmSound::kChannels * sizeof(float) * 6 / 10);
+        // The file is replaced by a longer one: it is decoded anew.
+        QTest::qWait(20);
+        QVERIFY(
+            !Fixtures::makeTone(dir_.path(), QStringLiteral("deux.wav"), 0.2, &error).isEmpty());
+        QVERIFY(lasts(*cache.get(two), 0.2, false));
+    }
+};
+
 int main(int argc, char *argv[]) {
     Fixtures::isolateEnvironment();
     QApplication app(argc, argv);
     TestSoundChannelRules rules;
-    TestMediaSoundChannel media;
-    return QTest::qExec(&rules, argc, argv) | QTest::qExec(&media, argc, argv);
+    TestSdlSoundChannel media;
+    TestSoundFiles files;
+    return QTest::qExec(&rules, argc, argv) | QTest::qExec(&media, argc, argv) |
+           QTest::qExec(&files, argc, argv);
 }
 #include "tst_soundchannel.moc"

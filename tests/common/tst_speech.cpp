@@ -1,6 +1,6 @@
 #include "fixtures.h"
-#include "mediasoundchannel.h"
 #include "recorders.h"
+#include "sdlsoundchannel.h"
 #include "speech.h"
 #include "testmain.h"
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
     }
 
     void speakReturnsWhenTheSentenceIsSpoken() {
-        MediaSoundChannel channel;
+        SdlSoundChannel channel;
         EspeakSpeech speech(channel);
         const QString sentence = QStringLiteral("Montre les mots qui commencent par le son a.");
         const QByteArray wave = EspeakSpeech::synthesize(sentence);

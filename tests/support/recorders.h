@@ -14,7 +14,9 @@
 class RecordingSoundChannel : public SoundChannel {
 public:
     bool isPlaying() const override { return false; }
+    void prepare(const QString &path) override { prepared.append(path); }
     QStringList played;
+    QStringList prepared;
     QList<QPair<int, int>> volumes;
     int stops = 0;
 

@@ -1,0 +1,185 @@
+#include "pcmsound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mpg123.h>
+#include <QFile>
+#include <SDL2/SDL_audio.h>
+#include <sndfile.h>
+
+namespace {
+
+// libsndfile's reading of a wave held in memory.
+struct MemoryFile {
+    const QByteArray &bytes;
+    sf_count_t at = 0;
+};
+
+sf_count_t memoryLength(void *user) {
+    return static_cast<MemoryFile *>(user)->bytes.size();
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void *user) {
+    auto *file = static_cast<MemoryFile *>(user);
+    const sf_count_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? file->at
+                                                 : file->bytes.size();
+    file->at = std::clamp<sf_count_t>(base + offset, 0, file->bytes.size());
+    return file->at;
+}
+
+sf_count_t memoryRead(void *buffer, sf_count_t count, void *user) {
+    auto *file = static_cast<MemoryFile *>(user);
+    const sf_count_t available = std::min<sf_count_t>(count, file->bytes.size() - file->at);
+    std::memcpy(buffer, file->bytes.constData() + file->at, static_cast<std::size_t>(available));
+    file->at += available;
+    return available;
+}
+
+sf_count_t memoryWrite(const void *, sf_count_t, void *) {
+    return 0;
+}
+
+sf_count_t memoryTell(void *user) {
+    return static_cast<MemoryFile *>(user)->at;
+}
+
+// The samples, interleaved, converted to the output's rate and channels.
+std::shared_ptr<const PcmSound> convert(const std::vector<float> &read, int channels, int rate) {
+    if (read.empty() || channels < 1 || channels > 8 || rate < 1) {
+        return nullptr;
+    }
+    SDL_AudioStream *stream = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(channels), rate, AUDIO_F32SYS,
+                                                 PcmSound::kChannels, PcmSound::kRate);
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    // The converter holds back the last samples of its input: silence behind the
+    // sound brings them out, and the result is cut to the sound's own length.
+    const qint64 frames = qint64(read.size()) / channels;
+    const auto expected = std::size_t(frames * PcmSound::kRate / rate) * PcmSound::kChannels;
+    const std::vector<float> silence(std::size_t(channels) * 4096, 0.0F);
+    auto sound = std::make_shared<PcmSound>();
+    if (SDL_AudioStreamPut(stream, read.data(), int(read.size() * sizeof(float))) == 0 &&
+        SDL_AudioStreamPut(stream, silence.data(), int(silence.size() * sizeof(float))) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        sound->samples.resize(std::size_t(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+        const int got = SDL_AudioStreamGet(stream, sound->samples.data(),
+                                           int(sound->samples.size() * sizeof(float)));
+        sound->samples.resize(std::min(std::size_t(std::max(got, 0)) / sizeof(float), expected));
+    }
+    SDL_FreeAudioStream(stream);
+    if (sound->samples.empty()) {
+        return nullptr;
+    }
+    return sound;
+}
+
+// Every frame of a file that libsndfile reads (wave and the like).
+std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info) {
+    if (file == nullptr) {
+        return nullptr;
+    }
+    std::vector<float> read;
+    const int channels = std::max(info.channels, 1);
+    std::vector<float> block(std::size_t(4096) * std::size_t(channels));
+    for (;;) {
+        const sf_count_t frames = sf_readf_float(file, block.data(), 4096);
+        if (frames <= 0) {
+            break;
+        }
+        read.insert(read.end(), block.begin(), block.begin() + frames * channels);
+    }
+    sf_close(file);
+    return convert(read, info.channels, info.samplerate);
+}
+
+// An mp3 begins with its encoder's delay: 576 samples of LAME's and 529 of the
+// decoder's, about 50 ms at 22 kHz. A file whose tag says so is trimmed by the
+// decoder; without the tag (small files at a low rate have none), the usual
+// delay is taken away when it holds nothing louder than the encoder's pre-echo.
+void dropEncoderDelay(std::vector<float> &samples, int channels) {
+    constexpr std::size_t kLameDelay = 576 + 529;
+    constexpr float kPreEcho = 0.02F; // -34 dB
+    const std::size_t head = std::min(samples.size(), kLameDelay * std::size_t(channels));
+    if (std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(head),
+                    [](float sample) { return std::abs(sample) < kPreEcho; })) {
+        samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(head));
+    }
+}
+
+// An mp3 file, without the silence that its encoder put at its head and tail,
+// so that a word starts as soon as it is played.
+std::shared_ptr<const PcmSound> decodeMpeg(const QString &path) {
+    static const int initialised = mpg123_init();
+    if (initialised != MPG123_OK) {
+        return nullptr;
+    }
+    int error = 0;
+    mpg123_handle *decoder = mpg123_new(nullptr, &error);
+    if (decoder == nullptr) {
+        return nullptr;
+    }
+    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
+    mpg123_format_none(decoder);
+    const long *rates = nullptr;
+    std::size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (std::size_t i = 0; i < rateCount; ++i) {
+        mpg123_format(decoder, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+    }
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    std::vector<float> read;
+    if (mpg123_open(decoder, QFile::encodeName(path).constData()) == MPG123_OK &&
+        mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK) {
+        std::vector<float> block(8192);
+        for (;;) {
+            std::size_t done = 0;
+            const int result =
+                mpg123_read(decoder, block.data(), block.size() * sizeof(float), &done);
+            read.insert(read.end(), block.begin(), block.begin() + done / sizeof(float));
+            if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+                break;
+            }
+        }
+        long delay = -1;
+        double unused = 0;
+        if (mpg123_getstate(decoder, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay < 0) {
+            dropEncoderDelay(read, channels);
+        }
+        mpg123_close(decoder);
+    }
+    mpg123_delete(decoder);
+    return convert(read, channels, int(rate));
+}
+
+// MPEG audio begins with an ID3 tag or a frame's sync bits, whatever the file's name.
+bool isMpeg(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(3);
+    return head.startsWith("ID3") ||
+           (head.size() >= 2 && uchar(head.at(0)) == 0xFF && (uchar(head.at(1)) & 0xE0) == 0xE0);
+}
+
+} // namespace
+
+std::shared_ptr<const PcmSound> PcmSound::decodeFile(const QString &path) {
+    if (isMpeg(path)) {
+        return decodeMpeg(path);
+    }
+    SF_INFO info{};
+    return decodeSndfile(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info);
+}
+
+std::shared_ptr<const PcmSound> PcmSound::decodeWave(const QByteArray &wave) {
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile memory{wave};
+    SF_INFO info{};
+    return decodeSndfile(sf_open_virtual(&io, SFM_READ, &info, &memory), info);
+}

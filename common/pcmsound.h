@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// A sound decoded for the program's output: interleaved stereo float samples at
+// the output's rate, ready to be written as they are.
+struct PcmSound {
+    static constexpr int kRate = 48000;
+    static constexpr int kChannels = 2;
+
+    std::vector<float> samples;
+
+    qint64 frames() const { return qint64(samples.size()) / kChannels; }
+    double seconds() const { return double(frames()) / kRate; }
+    std::size_t bytes() const { return samples.size() * sizeof(float); }
+
+    // A wave or mp3 file (whatever the case of its extension), or null when it is
+    // missing, damaged or holds no sound.
+    static std::shared_ptr<const PcmSound> decodeFile(const QString &path);
+    // A wave file held in memory (speech).
+    static std::shared_ptr<const PcmSound> decodeWave(const QByteArray &wave);
+};

@@ -1,0 +1,143 @@
+// What a child hears: the sound channel played through a real sound server, its
+// sink recorded. The server is the one $PULSE_SERVER names, or a private
+// PulseAudio with a null sink started for this test.
+#include "fixtures.h"
+#include "sdlsoundchannel.h"
+#include "soundserver.h"
+#include "speech.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestSoundServer : public QObject {
+    Q_OBJECT
+
+    using Clock = SinkRecorder::Clock;
+
+    PrivateSoundServer server_;
+    std::unique_ptr<SinkRecorder> recorder_;
+    std::unique_ptr<SdlSoundChannel> channel_;
+    QTemporaryDir dir_;
+    QString wav_;
+    QString mp3_;
+    QString long_;
+
+    static double since(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QString error;
+        QVERIFY2(server_.start(&error), qPrintable(error));
+        recorder_ = std::make_unique<SinkRecorder>();
+        QVERIFY2(recorder_->start(&error), qPrintable(error));
+        channel_ = std::make_unique<SdlSoundChannel>();
+        QCOMPARE(channel_->driver(), QStringLiteral("pulseaudio"));
+        wav_ = Fixtures::makeTone(dir_.path(), QStringLiteral("trouve.wav"), 0.3, &error);
+        mp3_ = Fixtures::makeTone(dir_.path(), QStringLiteral("Chat.MP3"), 0.3, &error);
+        long_ = Fixtures::makeTone(dir_.path(), QStringLiteral("long.mp3"), 4.0, &error);
+        QVERIFY2(!wav_.isEmpty() && !mp3_.isEmpty() && !long_.isEmpty(), qPrintable(error));
+    }
+
+    void everyRepeatedPlayIsHeardAtOnce_data() {
+        QTest::addColumn<bool>("mp3");
+        QTest::addColumn<bool>("prepared");
+        QTest::addRow("the same wav") << false << false;
+        QTest::addRow("the same mp3") << true << false;
+        QTest::addRow("the same mp3, prepared") << true << true;
+    }
+    void everyRepeatedPlayIsHeardAtOnce() {
+        QFETCH(bool, mp3);
+        QFETCH(bool, prepared);
+        const QString file = mp3 ? mp3_ : wav_;
+        if (prepared) {
+            channel_->prepare(file);
+        }
+        int heard = 0;
+        QList<double> late;
+        for (int play = 0; play < 20; ++play) {
+            const Clock::time_point called = Clock::now();
+            channel_->JoueSon(file, SoundChannel::Return::AtOnce);
+            QTest::qWait(450);
+            const auto delay = recorder_->delayToSound(called);
+            heard += delay ? 1 : 0;
+            if (delay && *delay > 70) {
+                late.append(*delay);
+            }
+        }
+        QCOMPARE(heard, 20);
+        QVERIFY2(late.isEmpty(), qPrintable(QStringLiteral("%1 plays later than 70 ms, first %2 ms")
+                                                .arg(late.size())
+                                                .arg(late.value(0))));
+    }
+
+    void aNewSoundCutsThePlayingOne() {
+        const Clock::time_point called = Clock::now();
+        channel_->JoueSon(long_, SoundChannel::Return::AtOnce);
+        QTest::qWait(300);
+        channel_->JoueSon(wav_, SoundChannel::Return::AtOnce);
+        QTest::qWait(1200);
+        const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
+        QVERIFY(!spans.isEmpty());
+        // 300 ms of the long tone, then the 300 ms of the short one, then silence.
+        const double end = since(called, spans.last().end);
+        QVERIFY2(end > 550 && end < 750, qPrintable(QString::number(end)));
+        QVERIFY(!channel_->isPlaying());
+    }
+
+    void aWaitedSoundLastsItsLength() {
+        QString error;
+        const QString tone =
+            Fixtures::makeTone(dir_.path(), QStringLiteral("attente.wav"), 0.6, &error);
+        QVERIFY2(!tone.isEmpty(), qPrintable(error));
+        const Clock::time_point called = Clock::now();
+        channel_->JoueSonAttente(tone, 100, 100);
+        const double waited = since(called, Clock::now());
+        QTest::qWait(200);
+        const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
+        QCOMPARE(spans.size(), 1);
+        QVERIFY2(std::abs(spans.first().milliseconds() - 600) < 30,
+                 qPrintable(QString::number(spans.first().milliseconds())));
+        // The wait ends with the sound at the sink, not before it, not long after it.
+        const double heardTo = since(called, spans.first().end);
+        QVERIFY2(
+            waited >= heardTo - 10 && waited < heardTo + 60,
+            qPrintable(QStringLiteral("waited %1 ms, heard to %2 ms").arg(waited).arg(heardTo)));
+    }
+
+    void aDamagedFileBreaksNothingAfterIt() {
+        const QString damaged = dir_.filePath(QStringLiteral("abime.mp3"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("ID3") + QByteArray(4096, '\x5a'));
+        file.close();
+        const Clock::time_point before = Clock::now();
+        channel_->JoueSon(damaged, SoundChannel::Return::AtOnce);
+        QTest::qWait(300);
+        QVERIFY(!recorder_->delayToSound(before));
+        const Clock::time_point called = Clock::now();
+        channel_->JoueSon(wav_, SoundChannel::Return::AtOnce);
+        QTest::qWait(450);
+        QVERIFY(recorder_->delayToSound(called));
+    }
+
+    void speechIsHeard() {
+        EspeakSpeech speech(*channel_);
+        const Clock::time_point called = Clock::now();
+        speech.speak(QStringLiteral("Montre les vaches."));
+        QTest::qWait(200);
+        const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
+        QVERIFY(!spans.isEmpty());
+        QVERIFY(since(spans.first().start, spans.last().end) > 300);
+    }
+
+    void cleanupTestCase() {
+        channel_.reset();
+        recorder_.reset();
+    }
+};
+
+SUITE_TEST_MAIN(TestSoundServer)
+#include "tst_soundserver.moc"
