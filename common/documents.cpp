@@ -93,7 +93,13 @@ void DocumentOpener::OuvreDocument(const QString &path) {
 
 int DesktopDocumentOpener::LanceDocument(const QString &path) {
     if (isWebAddress(path)) {
-        return launch(QUrl(path)) ? Opened : NoAssociation;
+        // Without a browser the desktop's opener starts and fails out of sight.
+        const QUrl url(path);
+        if (defaultApplication(QStringLiteral("x-scheme-handler/") + url.scheme().toLower())
+                .isEmpty()) {
+            return NoAssociation;
+        }
+        return launch(url) ? Opened : NoAssociation;
     }
     const QString real = resolveWindowsName(QString(), path);
     const QFileInfo info(real);

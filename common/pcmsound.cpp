@@ -101,9 +101,11 @@ std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info
 // delay is taken away when it holds nothing louder than the encoder's pre-echo.
 void dropEncoderDelay(std::vector<float> &samples, int channels) {
     constexpr std::size_t kLameDelay = 576 + 529;
-    constexpr float kPreEcho = 0.02F; // -34 dB
+    constexpr std::size_t kOnsetSlack = 8; // the sound may begin a few samples early
+    constexpr float kPreEcho = 0.02F;      // -34 dB
     const std::size_t head = std::min(samples.size(), kLameDelay * std::size_t(channels));
-    if (std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(head),
+    const std::size_t checked = std::min(head, (kLameDelay - kOnsetSlack) * std::size_t(channels));
+    if (std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(checked),
                     [](float sample) { return std::abs(sample) < kPreEcho; })) {
         samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(head));
     }

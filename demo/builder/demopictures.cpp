@@ -45,14 +45,18 @@ QImage emojiPicture(const QString &emoji, const QString &caption) {
     const QRect room = caption.isEmpty() ? QRect(40, 40, 560, 400) : QRect(40, 20, 560, 340);
     painter.drawImage(room.topLeft(), DemoPictures::emoji(emoji, room.size()));
     if (!caption.isEmpty()) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(72);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(QColor(200, 90, 20));
-        painter.drawText(QRect(0, 370, 640, 100), Qt::AlignCenter, caption);
+        drawCaption(painter, QRect(0, 370, 640, 100), caption, 72);
     }
     return image;
+}
+
+void drawCaption(QPainter &painter, const QRect &room, const QString &caption, int pixelSize) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(200, 90, 20));
+    painter.drawText(room, Qt::AlignCenter, caption);
 }
 
 } // namespace DemoPictures

@@ -18,18 +18,48 @@ QImage onWhite(const QImage &drawn) {
     return image;
 }
 
+// The picture of the end of a game: its words at the top, its emoji in the middle,
+// and a dark band at the bottom where the player writes the success rate in white.
+QImage resultPicture(const QString &emoji, const QString &caption) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DemoPictures::drawCaption(painter, QRect(0, 10, 640, 80), caption, 60);
+    painter.drawImage(QPoint(170, 100), DemoPictures::emoji(emoji, QSize(300, 270)));
+    painter.fillRect(QRect(0, 390, 640, 90), QColor(30, 40, 90));
+    return image;
+}
+
+// The finish button of the results window, and its look while pressed.
+QImage finishButton(bool pressed) {
+    QImage image = onWhite(DemoPictures::emoji(QStringLiteral("🚪"), QSize(42, 38)));
+    if (pressed) {
+        QPainter(&image).fillRect(image.rect(), QColor(0, 0, 0, 60));
+    }
+    return image;
+}
+
 QImage scene(const QStringList &row) {
     QImage image(640, 480, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.fillRect(QRect(0, 0, 640, 260), QColor(row.value(1)));
     painter.fillRect(QRect(0, 260, 640, 220), QColor(row.value(2)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QString button = QStringLiteral("bouton:");
     for (const QString &item : row.mid(3)) {
-        const QString emoji = item.section(u'@', 0, 0);
+        QString emoji = item.section(u'@', 0, 0);
         const QStringList place = item.section(u'@', 1).split(u',');
-        const QRect pixels(place.value(0).toInt() / 15, place.value(1).toInt() / 15,
-                           place.value(2).toInt() / 15, place.value(3).toInt() / 15);
-        const QImage drawn = DemoPictures::emoji(emoji, pixels.size());
-        painter.drawImage(pixels.topLeft(), drawn);
+        QRect pixels(place.value(0).toInt() / 15, place.value(1).toInt() / 15,
+                     place.value(2).toInt() / 15, place.value(3).toInt() / 15);
+        if (emoji.startsWith(button)) {
+            emoji.remove(0, button.size());
+            painter.setPen(QPen(QColor(60, 60, 60), 2));
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(pixels.adjusted(1, 1, -1, -1), 6, 6);
+            pixels.adjust(5, 5, -5, -5);
+        }
+        painter.drawImage(pixels.topLeft(), DemoPictures::emoji(emoji, pixels.size()));
     }
     return image;
 }
@@ -73,12 +103,12 @@ bool ownFiles(const QString &source, const QString &target) {
            DemoSounds::tune({QStringLiteral("G4"), QStringLiteral("E4"), QStringLiteral("C4")},
                             0.25, QStringLiteral("triangle"),
                             folder + QStringLiteral("perdu_01.wav")) &&
-           DemoPictures::emojiPicture(QStringLiteral("🏆"), QStringLiteral("Bravo !"))
+           resultPicture(QStringLiteral("🏆"), QStringLiteral("Bravo !"))
                .save(folder + QStringLiteral("gagne.bmp"), "BMP") &&
-           DemoPictures::emojiPicture(QStringLiteral("🙂"), QStringLiteral("On réessaie ?"))
+           resultPicture(QStringLiteral("🙂"), QStringLiteral("On réessaie ?"))
                .save(folder + QStringLiteral("perdu.bmp"), "BMP") &&
-           onWhite(DemoPictures::emoji(QStringLiteral("🚪"), QSize(42, 38)))
-               .save(folder + QStringLiteral("btn_ab_r.bmp"), "BMP");
+           finishButton(false).save(folder + QStringLiteral("btn_ab_r.bmp"), "BMP") &&
+           finishButton(true).save(folder + QStringLiteral("btn_ab_e.bmp"), "BMP");
 }
 
 } // namespace

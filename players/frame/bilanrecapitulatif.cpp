@@ -76,8 +76,8 @@ private:
 
 BilanRecapitulatif::BilanRecapitulatif(PlayerState &state, const QString &record,
                                        const QString &suffix, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
       state_(state), record_(record) {
     setObjectName(QStringLiteral("BilanRécapitulatif"));
     setWindowTitle(QStringLiteral("Bilan - ") + suffix);

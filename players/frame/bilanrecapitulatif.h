@@ -1,7 +1,8 @@
 #pragma once
 
+#include "centreddialog.h"
+
 #include <array>
-#include <QDialog>
 #include <QWidget>
 
 class ClickLabel;
@@ -15,7 +16,7 @@ struct PlayerState;
 
 // The results record of an exercise: scrolled, abridged, with or without colours,
 // and printed on an A4 or an exercise-book page after naming the learner.
-class BilanRecapitulatif : public QDialog {
+class BilanRecapitulatif : public CentredDialog {
     Q_OBJECT
 
 public:

@@ -1,6 +1,8 @@
 #include "choisitexercice.h"
 
 #include "choix_exo.h"
+#include "dialogs.h"
+#include "fileservices.h"
 #include "handoff.h"
 #include "playerstate.h"
 #include "randomsource.h"
@@ -27,6 +29,13 @@ QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidge
         }
         state.threshold = Handoff::threshold();
         return name;
+    }
+    if (!DossierExiste(state.partiesFolder)) {
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("Le dossier des exercices est introuvable :\n%1\n\nIl se trouve dans "
+                           "le dossier du programme, ou dans celui que nomme la variable %2.")
+                .arg(QDir::toNativeSeparators(state.partiesFolder), state.folderVariable));
     }
     Choix_exo choice(state, parent);
     choice.btn_annuler->setText(QStringLiteral("&Quitter"));

@@ -66,7 +66,8 @@ QString Choix_exo::deletionPassword() {
 }
 
 Choix_exo::Choix_exo(PlayerState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state) {
+    : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state) {
     setObjectName(QStringLiteral("Choix_exo"));
     setWindowTitle(QStringLiteral("Choix de l'exercice"));
     const TwipsStage &stage = TwipsStage::program();

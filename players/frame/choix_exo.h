@@ -1,7 +1,8 @@
 #pragma once
 
+#include "centreddialog.h"
+
 #include <array>
-#include <QDialog>
 
 class ClickLabel;
 class QLabel;
@@ -13,7 +14,7 @@ struct PlayerState;
 // The choice of an exercise: the exercise files that name this player, sorted by
 // level, subject or title, with the details of the selected one, its teaching
 // sheet, and the deletion of a file after the password.
-class Choix_exo : public QDialog {
+class Choix_exo : public CentredDialog {
     Q_OBJECT
 
 public:

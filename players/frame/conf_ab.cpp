@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-conf_ab::conf_ab(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+conf_ab::conf_ab(QWidget *parent) : CentredDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("conf_ab"));
     setModal(true);
     const TwipsStage &stage = TwipsStage::program();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "centreddialog.h"
 
 class ClickLabel;
 class PictureBox;
 
 // "ABANDONNER ?": two identical pictures, the left one crossed out in red, for a
 // child who cannot read. Escape confirms.
-class conf_ab : public QDialog {
+class conf_ab : public CentredDialog {
     Q_OBJECT
 
 public:

@@ -23,7 +23,7 @@ QString Nom::listPath() {
     return DossierTemp() + QStringLiteral("ZTR_ELV.TXT");
 }
 
-Nom::Nom(const QString &incoming, QWidget *parent) : QDialog(parent) {
+Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
     setObjectName(QStringLiteral("Nom"));
     setWindowTitle(QStringLiteral("Saisie du nom de l'utilisateur"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "centreddialog.h"
 
 class QLineEdit;
 class QListWidget;
@@ -9,7 +9,7 @@ class QPushButton;
 // Whose work is it: a learner's name typed or picked from the names already used
 // on this computer (ZTR_ELV.TXT in the user's temporary folder, shared by the
 // players and written at every closing).
-class Nom : public QDialog {
+class Nom : public CentredDialog {
     Q_OBJECT
 
 public:

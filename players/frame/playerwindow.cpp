@@ -5,6 +5,7 @@
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "designcontrols.h"
+#include "dialogs.h"
 #include "exercisefile.h"
 #include "fileservices.h"
 #include "handoff.h"
@@ -102,19 +103,20 @@ void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
     Services::sound().JoueSon(path, when);
 }
 
-void PlayerWindow::showPicture(const QString &path) {
+bool PlayerWindow::showPicture(const QString &path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull()) {
         Support_Fond->clear();
-        return;
+        return false;
     }
     // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
     const double scale = TwipsStage::program().scale();
     Support_Fond->setPixmap(QPixmap::fromImage(
         image.scaled(QSize(int(image.width() * scale), int(image.height() * scale)),
                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return true;
 }
 
 void PlayerWindow::DemarreExercice(const QString &fileName) {
@@ -162,7 +164,14 @@ void PlayerWindow::playInstruction(const PlayerScreen &shown) {
 }
 
 void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
-    showPicture(state_.partie(shown.fond));
+    const QString background = state_.partie(shown.fond);
+    if (!showPicture(background)) {
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("L'image de fond de l'écran %1 est introuvable ou illisible :\n%2")
+                .arg(current_)
+                .arg(QDir::toNativeSeparators(background)));
+    }
     if (!shown.consigneEcrite.isEmpty()) {
         showWrittenInstruction(shown);
     }

@@ -72,7 +72,8 @@ protected:
     void playInstruction(const PlayerScreen &shown);
     // The background, the written instruction and the zones that the screen gives.
     void showScreenFrame(const PlayerScreen &shown);
-    void showPicture(const QString &path);
+    // False when the picture cannot be read (the area is then left black).
+    bool showPicture(const QString &path);
     void addToRecord(const QString &lines) { record_ += lines; }
     // After a finished screen: the next one of the order after a pause of the
     // ticks, or the end of the exercise.

@@ -1,5 +1,6 @@
 #include "recordprinter.h"
 
+#include "dialogs.h"
 #include "documents.h"
 #include "keyfile.h"
 #include "palette.h"
@@ -66,10 +67,12 @@ public:
         emptyLine(8);
         printLine(learner_ + QString(10, u' ') + QStringLiteral("Page %1").arg(page_), heading,
                   Qt::black);
-        const double lineY = y_ - QFontMetricsF(heading, &device_).height() / 2;
+        // The rule lies half a heading line below the heading, and the page's first
+        // line starts under the rule.
+        const double lineY = y_ + QFontMetricsF(heading, &device_).height() / 2;
         painter_.setPen(QPen(Qt::black, mm(0.2)));
         painter_.drawLine(QPointF(mm(kLeftMm), lineY), QPointF(mm(kLeftMm + widthMm_), lineY));
-        y_ = lineY;
+        y_ = lineY + mm(1);
     }
 
     int run(const QString &text) {
@@ -138,7 +141,13 @@ QString print(const QString &learner, const QString &text, double widthMm) {
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     if (!pdf.isEmpty()) {
-        Services::documents().OuvreDocument(pdf);
+        // Where no program opens it, the teacher still learns where the record is.
+        const int opened = Services::documents().LanceDocument(pdf);
+        if (opened <= 32) {
+            Services::dialogs().warning(QStringLiteral("Problème"),
+                                        QStringLiteral("Le bilan est enregistré dans :\n%1\n\n%2")
+                                            .arg(pdf, DocumentOpener::messageFor(opened)));
+        }
     }
     return pdf;
 }

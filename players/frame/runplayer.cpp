@@ -33,6 +33,7 @@ int runPlayer(int argc, char *argv[], const QString &name, const char *folderVar
     state.ressourcFolder =
         withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("ressourc")));
     state.executable = name.toUpper() + QStringLiteral(".EXE");
+    state.folderVariable = QString::fromLatin1(folderVariable);
     const QStringList arguments = QApplication::arguments().mid(1);
 
     PlayerWindow *shown = nullptr;

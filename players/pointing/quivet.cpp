@@ -63,8 +63,6 @@ PlayerDesign quivetDesign() {
 Quivet::Quivet(PlayerState &state, Chooser chooser, QWidget *parent)
     : PlayerWindow(state, quivetDesign(), std::move(chooser), parent) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Quivet::clickBeside);
-    // Quivet's written instruction does not replay: a click on it is a click beside.
-    Etiqu_consigne->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
         repere_gagne[k] = new Mark(Support_Fond, Mark::Kind::Found);
         repere_gagne[k]->setObjectName(

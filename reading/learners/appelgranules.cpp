@@ -22,6 +22,7 @@ constexpr QSize kDesignSize(13560, 9420);
 Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context), runner_(runner) {
     setObjectName(QStringLiteral("Appel_granules"));
+    setWindowTitle(QStringLiteral("Tilvano"));
     setModal(true);
     setAutoFillBackground(true);
     DesignControls::setBackground(this, Qt::white);

@@ -33,7 +33,7 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
             if (outcome.ran) {
                 ++result.items;
             } else {
-                refuse(lessonPath, line, outcome.refusal);
+                refuse(lessonPath, int(i) + 1, line, outcome.refusal);
                 context_.exerciseSuccess = true;
             }
         } else if (code == QLatin1String("vv")) {
@@ -66,10 +66,13 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
     return result;
 }
 
-void LessonSequence::refuse(const QString &lessonPath, const QString &line, const QString &reason) {
+void LessonSequence::refuse(const QString &lessonPath, int lineNumber, const QString &line,
+                            const QString &reason) {
     Services::dialogs().warning(
         QStringLiteral("Tilvano"),
-        QStringLiteral("Une ligne de la leçon %1 ne peut pas être jouée :\n\n« %2 »\n\n%3\n\n"
-                       "La leçon continue avec la ligne suivante.")
-            .arg(QFileInfo(lessonPath).fileName(), line, reason));
+        QStringLiteral("Une ligne de la leçon ne peut pas être jouée :\n\n%1, ligne %2 : « %3 »"
+                       "\n\n%4\n\nLa leçon continue avec la ligne suivante.")
+            .arg(QFileInfo(lessonPath).fileName())
+            .arg(lineNumber)
+            .arg(line, reason));
 }

@@ -23,7 +23,9 @@ public:
     Result LanceLecon(const QString &lessonPath, int listPosition, const QDate &today);
 
 private:
-    void refuse(const QString &lessonPath, const QString &line, const QString &reason);
+    // Tells the teacher which line of which lesson file cannot be played, and why.
+    void refuse(const QString &lessonPath, int lineNumber, const QString &line,
+                const QString &reason);
 
     TilvanoContext &context_;
     ExerciseRunner &runner_;

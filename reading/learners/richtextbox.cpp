@@ -3,7 +3,9 @@
 #include "symbolglyphs.h"
 #include "twipsstage.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +46,33 @@ void RichTextBox::colourRange(int start, int length, const QColor &colour) {
     cursor.mergeCharFormat(format);
 }
 
+int RichTextBox::measure(const QString &text, const QString &family, double points) {
+    const QFont font = TwipsStage(1.0).font(SymbolGlyphs::family(family), points);
+    return QFontMetrics(font).horizontalAdvance(text) * TwipsStage::kTwipsPerPixel;
+}
+
+int RichTextBox::widthFor(const QString &text, const QString &family, double points) {
+    constexpr int kMargins = 200; // 100 twips each side, as the word boxes of the design have
+    return measure(text, family, points) + kMargins;
+}
+
 void RichTextBox::setWordFont(const QString &family, double points) {
+    QRect place = TwipsStage::twipsOf(this);
+    const QString text = word();
+    if (place.width() > 0 && !text.isEmpty()) {
+        const int needed = widthFor(text, family, points);
+        if (needed > place.width() && room_.isValid()) {
+            const int width = std::min(needed, room_.width());
+            const int left = std::clamp(place.center().x() - width / 2, room_.left(),
+                                        room_.left() + room_.width() - width);
+            place = QRect(left, place.top(), width, place.height());
+            TwipsStage::program().place(this, place);
+        }
+        while (points > 8 && widthFor(text, family, points) > place.width()) {
+            points -= 1;
+        }
+    }
+    points_ = points;
     const QFont font = TwipsStage::program().font(SymbolGlyphs::family(family), points);
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);

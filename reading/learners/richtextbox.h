@@ -17,7 +17,17 @@ public:
     QString word() const;
     void colourRange(int start, int length, const QColor &colour);
     // Font of the whole text, at the design's point size on the program's stage.
+    // The box holds its word whole: a box too narrow grows, centred where it
+    // stands, within its room; a word wider than that is drawn smaller.
     void setWordFont(const QString &family, double points);
+    // The space the box may take when its word needs it (twips); none by default.
+    void setRoom(const QRect &twips) { room_ = twips; }
+    // The point size that the word is drawn at.
+    double wordPoints() const { return points_; }
+    // A text's width in twips in the design font (15 twips a pixel at scale 1).
+    static int measure(const QString &text, const QString &family, double points);
+    // The width a box needs for a word: the word and a margin on each side.
+    static int widthFor(const QString &text, const QString &family, double points);
     void setCentred(bool centred);
     void setBackground(const QColor &colour);
     QColor background() const;
@@ -35,6 +45,8 @@ private:
     void placeLine();
 
     int lineOffset_ = 0;
+    QRect room_;
+    double points_ = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

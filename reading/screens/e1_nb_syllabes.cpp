@@ -12,6 +12,8 @@
 namespace {
 constexpr int kBoxTop = 4380;
 constexpr int kBoxHeight = 735;
+constexpr int kGap = 20;
+constexpr double kPoints = 28;
 } // namespace
 
 QString E1_nb_syllabes::refusal(const LessonLine &line) {
@@ -37,21 +39,22 @@ E1_nb_syllabes::E1_nb_syllabes(TilvanoContext &context, QWidget *parent)
                                 WordMarks::syllablesStem(payload));
 
     syllables_ = payload.split(u' ');
+    // Every box is as wide as the widest syllable needs, with its margins.
     int widest = 0;
     for (const QString &syllable : std::as_const(syllables_)) {
         if (!syllable.isEmpty()) {
-            widest = std::max(
-                widest, measure(WordMarks::letters(syllable), QStringLiteral("Arial"), 27.75));
+            widest = std::max(widest, RichTextBox::widthFor(WordMarks::letters(syllable),
+                                                            QStringLiteral("Arial"), kPoints));
         }
     }
-    int left = (kInnerSize.width() - (kBoxes * widest + 240)) / 2;
+    int left = (kInnerSize.width() - (kBoxes * widest + (kBoxes - 1) * kGap)) / 2;
     QList<bool> right;
     for (int i = 0; i < kBoxes; ++i) {
         boxes[i] = wordBox(DesignControls::arrayName(QStringLiteral("RichTextBox"), i),
-                           {left, kBoxTop, widest + 20, kBoxHeight});
+                           {left, kBoxTop, widest, kBoxHeight});
         // The boxes are empty until the answer: their border shows where to click.
         boxes[i]->setBorder(true);
-        left += widest + 20 + 20;
+        left += widest + kGap;
         connect(boxes[i], &RichTextBox::clicked, this, [this, i] { choose(i); });
         right.append(i < syllables_.size());
     }
@@ -64,7 +67,8 @@ E1_nb_syllabes::E1_nb_syllabes(TilvanoContext &context, QWidget *parent)
 
 void E1_nb_syllabes::showSyllables(int count) {
     for (int i = 0; i < count && i < kBoxes; ++i) {
-        AfficheMot(syllables_.at(i), boxes[i], QStringLiteral("Arial"), 28, BracedLetters::Red);
+        AfficheMot(syllables_.at(i), boxes[i], QStringLiteral("Arial"), kPoints,
+                   BracedLetters::Red);
     }
 }
 

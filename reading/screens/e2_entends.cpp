@@ -42,6 +42,8 @@ E2_entends::E2_entends(TilvanoContext &context, QWidget *parent)
 
     RichTextBox1 = wordBox(QStringLiteral("RichTextBox"), {centredLeft(kWordBox.width()), 4320,
                                                            kWordBox.width(), kWordBox.height()});
+    // A long word takes the screen's width.
+    RichTextBox1->setRoom({kEdge, 4320, kInnerSize.width() - 2 * kEdge, kWordBox.height()});
     showWord(line().display);
 
     Btn_Entend = DesignControls::picture(

@@ -48,6 +48,9 @@ E4_commence_fini::E4_commence_fini(TilvanoContext &context, QWidget *parent)
         boxes[i] = wordBox(DesignControls::arrayName(QStringLiteral("RichTextBox"), i),
                            {frame.left() + (frame.width() - kWordBox.width()) / 2, kBoxTop,
                             kWordBox.width(), kWordBox.height()});
+        // A long word takes its third of the screen.
+        const int third = kInnerSize.width() / kWords;
+        boxes[i]->setRoom({i * third + kEdge, kBoxTop, third - 2 * kEdge, kWordBox.height()});
         // Only the words on the screen count: a right word must be one the child can choose.
         right.append(word.startsWith(u'['));
         boxes[i]->setProperty("Tag", right.last());

@@ -7,13 +7,13 @@
 #include "wordhelpers.h"
 #include "wordmarks.h"
 
+#include <numeric>
 #include <QLabel>
 
 namespace {
 constexpr int kBoxTop = 4620;
 constexpr QSize kDesignBox{915, 975};
 constexpr int kGap = 100;
-constexpr WordSizes kSizes{36, 24};
 } // namespace
 
 QString E5_montrer::shortened(const QString &payload) {
@@ -30,6 +30,12 @@ QString E5_montrer::shortened(const QString &payload) {
 QString E5_montrer::refusal(const LessonLine &line) {
     if (RetireBalises(line.payload).isEmpty()) {
         return QStringLiteral("Il manque les mots à montrer.");
+    }
+    // Only the words of the row can be shown: one of them must be marked.
+    const QStringList words = shortened(line.payload).split(u' ');
+    if (std::none_of(words.begin(), words.end(),
+                     [](const QString &word) { return word.startsWith(u'['); })) {
+        return QStringLiteral("Aucun mot à montrer : écrivez-le entre crochets, comme [chat].");
     }
     return {};
 }
@@ -51,28 +57,26 @@ E5_montrer::E5_montrer(TilvanoContext &context, QWidget *parent)
         boxes[i]->hide();
         connect(boxes[i], &RichTextBox::clicked, this, [this, i] { choose(i); });
     }
-    QList<int> widths;
     QList<bool> right;
-    int total = 0;
     for (int i = 0; i < words.size(); ++i) {
         words_.append(WordMarks::withoutBrackets(words.at(i)));
         // Each marked word is one the child must show.
         right.append(words.at(i).startsWith(u'['));
-        int width = kDesignBox.width();
         if (!words.at(i).isEmpty()) {
             RichTextBox *box = boxes[i];
             box->setBorder(true);
             box->show();
             box->setProperty("Tag", right.last() ? QStringLiteral("1") : QString());
-            const QString measured = WordMarks::letters(words_.last());
-            width = std::max(measure(measured, QStringLiteral("Arial"), 36),
-                             measure(measured, QStringLiteral("Habits"), 36)) +
-                    200;
         }
-        widths.append(width);
-        total += width + kGap;
     }
-    int left = (kInnerSize.width() - total) / 2;
+    // A row wider than the window is written smaller until it fits, spacing and all.
+    while (rowWidth(sizes_.points) > kInnerSize.width() - 2 * kEdge && sizes_.points > 8) {
+        sizes_.points -= 1;
+        sizes_.maskedPoints = kDesignSizes.maskedPoints * sizes_.points / kDesignSizes.points;
+    }
+    const QList<int> widths = boxWidths(sizes_.points);
+    // Centred as the design does, as if each box, the last too, had its gap behind it.
+    int left = (kInnerSize.width() - rowWidth(sizes_.points) - kGap) / 2;
     for (int i = 0; i < words.size(); ++i) {
         TwipsStage::program().place(boxes[i], {left, kBoxTop, widths.at(i), kDesignBox.height()});
         left += widths.at(i) + kGap;
@@ -82,10 +86,28 @@ E5_montrer::E5_montrer(TilvanoContext &context, QWidget *parent)
     focusSink();
 }
 
+QList<int> E5_montrer::boxWidths(double points) const {
+    QList<int> widths;
+    for (const QString &word : words_) {
+        const QString letters = WordMarks::letters(word);
+        widths.append(
+            word.isEmpty()
+                ? kDesignBox.width()
+                : std::max(RichTextBox::widthFor(letters, QStringLiteral("Arial"), points),
+                           RichTextBox::widthFor(letters, QStringLiteral("habits"), points)));
+    }
+    return widths;
+}
+
+int E5_montrer::rowWidth(double points) const {
+    const QList<int> widths = boxWidths(points);
+    return std::accumulate(widths.begin(), widths.end(), 0) + int(widths.size() - 1) * kGap;
+}
+
 void E5_montrer::writeWords(LessonLine::Display display) {
     for (int i = 0; i < words_.size(); ++i) {
         if (!words_.at(i).isEmpty()) {
-            writeWord(boxes[i], words_.at(i), display, kSizes);
+            writeWord(boxes[i], words_.at(i), display, sizes_);
         }
     }
 }

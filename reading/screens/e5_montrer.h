@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choicescreen.h"
+#include "worddisplay.h"
 
 #include <array>
 #include <QStringList>
@@ -12,6 +13,7 @@ class E5_montrer : public ChoiceScreen {
 
 public:
     static constexpr int kBoxes = 10;
+    static constexpr WordSizes kDesignSizes{36, 24};
 
     E5_montrer(TilvanoContext &context, QWidget *parent);
     static QString refusal(const LessonLine &line);
@@ -27,6 +29,10 @@ protected:
 
 private:
     void writeWords(LessonLine::Display display);
+    // The boxes' widths for the words at the size, and the row's with its spacing.
+    QList<int> boxWidths(double points) const;
+    int rowWidth(double points) const;
 
     QStringList words_;
+    WordSizes sizes_ = kDesignSizes;
 };

@@ -16,7 +16,6 @@
 #include "worddisplay.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,12 +114,6 @@ RichTextBox *ExerciseScreen::wordBox(const QString &name, const QRect &twips) {
     box->setObjectName(name);
     TwipsStage::program().place(box, twips);
     return box;
-}
-
-int ExerciseScreen::measure(const QString &text, const QString &family, double points) {
-    // At the design scale: 15 twips to a pixel.
-    const QFont font = TwipsStage(1.0).font(family, points);
-    return QFontMetrics(font).horizontalAdvance(text) * TwipsStage::kTwipsPerPixel;
 }
 
 void ExerciseScreen::verdict(bool right) {

@@ -24,6 +24,8 @@ class ExerciseScreen : public QDialog {
 public:
     static constexpr QSize kInnerSize{13755, 9420};
     static constexpr int kOkSize = 1335;
+    // The space kept between a word box and the window's side.
+    static constexpr int kEdge = 100;
     // The square frame of a word's picture, and the one centred under the instruction.
     static constexpr int kFrame = 3000;
     static constexpr QRect kCentredFrame{(kInnerSize.width() - kFrame) / 2, 960, kFrame, kFrame};
@@ -60,8 +62,6 @@ protected:
     RichTextBox *wordBox(const QString &name, const QRect &twips);
     // Left that centres a width on the inner width.
     static int centredLeft(int width) { return (kInnerSize.width() - width) / 2; }
-    // A text's width in twips in the design font (for sizing word boxes).
-    static int measure(const QString &text, const QString &family, double points);
 
     // The feedback sound of a verdict; a wrong one marks the exercise failed.
     void verdict(bool right);

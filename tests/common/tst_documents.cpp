@@ -133,6 +133,17 @@ private Q_SLOTS:
         QVERIFY(dialogs_->warnings.isEmpty());
     }
 
+    void aWebAddressWithoutABrowserSaysSo() {
+        ProbedOpener opener;
+        opener.application.clear();
+        opener.OuvreDocument(QStringLiteral("https://lecture.example.org/"));
+        QVERIFY(opener.launched.isEmpty());
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QCOMPARE(dialogs_->warnings.first().title, QStringLiteral("Problème"));
+        QCOMPARE(dialogs_->warnings.first().text,
+                 DocumentOpener::messageFor(DocumentOpener::NoAssociation));
+    }
+
     void realOpenerFindsAMissingFile() {
         DesktopDocumentOpener opener;
         QCOMPARE(opener.LanceDocument(dir_.filePath(QStringLiteral("absent.csv"))),

@@ -6,6 +6,7 @@
 #include "windowsname.h"
 
 #include <QDir>
+#include <QImage>
 #include <QImageReader>
 #include <QTest>
 
@@ -43,9 +44,46 @@ private Q_SLOTS:
                 QVERIFY2(toFind >= 1, qPrintable(name));
             }
         }
-        for (const char *own : {"trouve.wav", "loupe.wav", "pointe.wav", "magie2.wav",
-                                "gagne_01.wav", "perdu_01.wav", "gagne.bmp", "perdu.bmp"}) {
+        for (const char *own :
+             {"trouve.wav", "loupe.wav", "pointe.wav", "magie2.wav", "gagne_01.wav", "perdu_01.wav",
+              "gagne.bmp", "perdu.bmp", "btn_ab_r.bmp", "btn_ab_e.bmp"}) {
             QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
+        }
+    }
+
+    // The white success rate of game mode is written at 2820, 6060 twips, 3855 x 615:
+    // the end pictures leave that place dark and without words.
+    void theSuccessRateCanBeReadOverTheEndPictures() {
+        const QString ressourc = QStringLiteral(DEMO_ROOT "/quivet/ressourc/");
+        const QRect score(2820 / 15, 6060 / 15, 3855 / 15, 615 / 15);
+        for (const char *name : {"gagne.bmp", "perdu.bmp"}) {
+            const QImage picture(ressourc + QLatin1String(name));
+            QCOMPARE(picture.size(), QSize(640, 480));
+            for (int y = score.top(); y <= score.bottom(); y += 4) {
+                for (int x = score.left(); x <= score.right(); x += 4) {
+                    QVERIFY2(qGray(picture.pixel(x, y)) < 90, name);
+                }
+            }
+        }
+    }
+
+    // Where the exercises put their quit and replay zones, the scenes show something
+    // to click: the zones are not plain sky or ground.
+    void theScenesShowTheQuitAndReplayZones() {
+        const QString parties = QStringLiteral(DEMO_ROOT "/quivet/parties/");
+        for (const QString &name : QDir(parties).entryList({QStringLiteral("*.jpg")})) {
+            const QImage scene(parties + name);
+            for (const QRect &zone :
+                 {QRect(8900 / 15, 6500 / 15, 40, 40), QRect(120 / 15, 6500 / 15, 40, 40)}) {
+                const QRgb ground = scene.pixel(zone.left() - 2, zone.top() - 2);
+                int drawn = 0;
+                for (int y = zone.top(); y < zone.bottom(); ++y) {
+                    for (int x = zone.left(); x < zone.right(); ++x) {
+                        drawn += std::abs(qGray(scene.pixel(x, y)) - qGray(ground)) > 40 ? 1 : 0;
+                    }
+                }
+                QVERIFY2(drawn > zone.width() * zone.height() / 10, qPrintable(name));
+            }
         }
     }
 };

@@ -38,15 +38,15 @@ QString LitFichier(const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    // A line ends at CR LF or a lone CR; a lone LF stays inside its line.
+    // A line ends at CR LF, a lone CR or a lone LF (a file saved by a Linux editor).
     const QString text = TextFile::decode(file.readAll());
     QString result;
     QString line;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\r') {
+        if (text.at(i) == u'\r' || text.at(i) == u'\n') {
             result += line + kCrLf;
             line.clear();
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
                 ++i;
             }
         } else {

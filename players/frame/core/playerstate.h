@@ -10,6 +10,7 @@ struct PlayerState {
     QString partiesFolder;  // programFolder + "parties/"
     QString ressourcFolder; // programFolder + "ressourc/"
     QString executable;     // "QUIVET.EXE" ...
+    QString folderVariable; // the environment variable that may name the program folder
     QString exchange;
     QString learnerName;
     int rememberedPosition = 0;

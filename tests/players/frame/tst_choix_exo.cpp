@@ -1,6 +1,7 @@
 #include "choisitexercice.h"
 #include "choix_exo.h"
 #include "handoff.h"
+#include "modalwatch.h"
 #include "playerfixture.h"
 #include "randomsource.h"
 #include "recorders.h"
@@ -81,6 +82,19 @@ private Q_SLOTS:
         QVERIFY(choice.btn_Ok->isEnabled());
     }
 
+    void aFileSavedWithLinuxLineEndsIsListed() {
+        QFile file(state_.partiesFolder + QStringLiteral("linux.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[TITRE]Le potager\n[NIVEAU_CLASSE]CE1\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\n");
+        file.close();
+        Choix_exo choice(state_);
+        QCOMPARE(choice.Liste_titres->count(), 4);
+        QVERIFY(!choice.Liste_titres
+                     ->findItems(QStringLiteral("CE | ???             | Le potager "),
+                                 Qt::MatchStartsWith)
+                     .isEmpty());
+    }
+
     void detailsAndTeachingSheet() {
         auto *documents = install<RecordingDocuments>(Services::setDocuments);
         Choix_exo choice(state_);
@@ -157,6 +171,17 @@ private Q_SLOTS:
         QCOMPARE(choice.Etiqu_titre->text(), QString());
         QCOMPARE(choice.Etiqu_nomfic->text(), QStringLiteral("seul.dat"));
         QVERIFY(!choice.btn_Ok->isEnabled());
+    }
+
+    void aMissingExercisesFolderIsNamed() {
+        state_.partiesFolder = state_.programFolder + QStringLiteral("absent/parties/");
+        state_.folderVariable = QStringLiteral("QUIVET_DIR");
+        const auto closed = onModal<Choix_exo>(
+            [](Choix_exo *choice) { QTest::mouseClick(choice->btn_annuler, Qt::LeftButton); });
+        QCOMPARE(ChoisitExercice(state_, {}, nullptr), QString());
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("absent/parties/")));
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("QUIVET_DIR")));
     }
 
     void gameModeTakesTheCommandLine() {

@@ -111,9 +111,14 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("ex.dat"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[TITRE]Le\xe7on\r[NIVEAU_CLASSE]CP\r\n[X]1");
+        file.write(
+            "[TITRE]Le\xe7on\r[NIVEAU_CLASSE]CP\r\n[X]1\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\n\n[Y]2");
         file.close();
-        QCOMPARE(LitFichier(path), QStringLiteral("[TITRE]Leçon\r\n[NIVEAU_CLASSE]CP\r\n[X]1\r\n"));
+        const QString text = LitFichier(path);
+        QCOMPARE(text, QStringLiteral("[TITRE]Leçon\r\n[NIVEAU_CLASSE]CP\r\n[X]1\r\n"
+                                      "[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n\r\n[Y]2\r\n"));
+        // A file saved with LF line ends gives each key its own value.
+        QCOMPARE(LitCle(QStringLiteral("[X]"), text), QStringLiteral("1"));
         QCOMPARE(LitFichier(dir.filePath(QStringLiteral("absent.dat"))), QString());
     }
 

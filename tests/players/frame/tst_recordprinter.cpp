@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,33 @@ QStringList pagesOf(const QString &pdf) {
         pages.removeLast();
     }
     return pages;
+}
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The words of one page (from 1), read back with pdftotext.
+QList<Word> wordsOf(const QString &pdf, int page) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    auto matches = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        words.append({match.captured(5),
+                      QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
+    }
+    return words;
 }
 
 QString record(int screens) {
@@ -78,6 +106,30 @@ private Q_SLOTS:
         QVERIFY(pages.first().count(QStringLiteral("ferme")) == 6);
     }
 
+    void theFirstLineOfAPageStartsBelowItsHeading_data() {
+        QTest::addColumn<double>("width");
+        QTest::addRow("A4") << 190.0;
+        QTest::addRow("exercise book") << 145.0;
+    }
+    void theFirstLineOfAPageStartsBelowItsHeading() {
+        QFETCH(double, width);
+        const QString pdf = printTo(QStringLiteral("entete.pdf"), record(80), width);
+        const QList<Word> words = wordsOf(pdf, 2);
+        const auto heading = std::find_if(words.begin(), words.end(),
+                                          [](const Word &word) { return word.text == "Page"; });
+        QVERIFY(heading != words.end());
+        double firstLine = 1e9;
+        for (const Word &word : words) {
+            if (word.box.top() > heading->box.top() + 1) {
+                firstLine = std::min(firstLine, word.box.top());
+            }
+        }
+        QVERIFY2(firstLine >= heading->box.bottom(),
+                 qPrintable(QStringLiteral("first line at %1 pt, heading down to %2 pt")
+                                .arg(firstLine)
+                                .arg(heading->box.bottom())));
+    }
+
     void a4PagesHoldMore() {
         const auto a4 = int(pagesOf(printTo(QStringLiteral("a4.pdf"), record(80), 190)).size());
         const auto book =
@@ -95,6 +147,21 @@ private Q_SLOTS:
         }
         QCOMPARE(documents->opened, QStringList{pdf});
         QVERIFY(pagesOf(pdf).first().contains(QStringLiteral("Lecture - Les animaux")));
+    }
+
+    void aPdfThatNoProgramOpensSaysWhereItIs() {
+        qputenv("HOME", QFile::encodeName(dir_.path()));
+        qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(dir_.filePath(QStringLiteral("Documents"))));
+        auto *documents = install<RecordingDocuments>(Services::setDocuments);
+        documents->result = DocumentOpener::NoAssociation;
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        const QString pdf = RecordPrinter::print(QStringLiteral("Léa"), record(1), 190);
+        if (pdf.isEmpty()) {
+            QSKIP("a printer is installed on this machine");
+        }
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY(dialogs->warnings.first().text.contains(pdf));
+        QVERIFY(QFile::exists(pdf));
     }
 };
 

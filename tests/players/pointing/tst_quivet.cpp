@@ -10,8 +10,10 @@
 #include "playerfixture.h"
 #include "programexit.h"
 #include "quivet.h"
+#include "recorders.h"
 #include "resultsrecord.h"
 #include "scopedscale.h"
+#include "services.h"
 #include "testmain.h"
 #include "twipsstage.h"
 
@@ -99,6 +101,10 @@ private Q_SLOTS:
         QCOMPARE(TwipsStage::twipsOf(quivet.bouton[3]), QRect(6000, 3000, 1500, 1200));
         QCOMPARE(quivet.Support_Fond->cursor().shape(), Qt::ArrowCursor);
 
+        // A click on the written instruction says it again; it is no click beside.
+        sound_->played.clear();
+        QTest::mouseClick(quivet.Etiqu_consigne, Qt::LeftButton);
+        QCOMPARE(sound_->played, QStringList{state_.partiesFolder + QStringLiteral("vaches.wav")});
         clickBeside(quivet);
         QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("pointe.wav"));
         QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
@@ -194,6 +200,22 @@ private Q_SLOTS:
                  qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(quivet.currentScreen(), 2);
         QVERIFY(quivet.repere_gagne[3]->isHidden());
+    }
+
+    void aMissingBackgroundIsNamed() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        fixture_.addPartie(QStringLiteral("sans_fond.dat"),
+                           "[TITRE]x\r\n[01_FOND]absente.jpg\r\n[01_NB_ZONES]1\r\n"
+                           "[01_01_ZONE_X]0\r\n[01_01_ZONE_Y]0\r\n[01_01_ZONE_L]900\r\n"
+                           "[01_01_ZONE_H]900\r\n[01_01_ZONE_GAGNE]1\r\n");
+        state_.threshold = -1;
+        Quivet quivet(state_, [] { return QString(); });
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("sans_fond.dat"));
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("absente.jpg")));
+        // The screen is played all the same.
+        QVERIFY(quivet.bouton[1]->isVisible());
     }
 
     void abandonAsksAndRecordsTheInterruption() {

@@ -63,6 +63,7 @@ private Q_SLOTS:
         QVERIFY(lessons.etiq_reussi->isHidden());
         QCOMPARE(lessons.liste_Exos->font().family(), QStringLiteral("Courier New"));
         QVERIFY(lessons.liste_Exos->font().bold());
+        QCOMPARE(lessons.windowTitle(), QStringLiteral("Tilvano"));
     }
 
     void passedLessonIsRefusedUntilAnotherIsChosen() {

@@ -127,6 +127,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("payload");
         QTest::addRow("short") << "a mi";
         QTest::addRow("long") << "chrys an {th}è me";
+        QTest::addRow("wide letters") << "grand peau";
     }
     void boxesAreAsWideAsTheWidestSyllableAndCentred() {
         QFETCH(QString, payload);
@@ -143,9 +144,14 @@ private Q_SLOTS:
         }
         const int leftMargin = first.left();
         const int rightMargin = 13755 - (last.left() + last.width());
-        // The row of 6 (w + 20) + 5 x 20 twips is centred as 6 w + 240 wide.
-        QVERIFY2(std::abs(leftMargin - rightMargin) <= 21 && leftMargin > 0,
+        QVERIFY2(std::abs(leftMargin - rightMargin) <= 1 && leftMargin > 0,
                  qPrintable(QStringLiteral("%1 / %2").arg(leftMargin).arg(rightMargin)));
+        // Each syllable has the margin of the other word boxes on both sides.
+        for (const QString &syllable : payload.split(u' ')) {
+            QString letters = syllable;
+            letters.remove(u'{').remove(u'}');
+            QVERIFY(first.width() >= RichTextBox::widthFor(letters, QStringLiteral("Arial"), 28));
+        }
     }
 
     void refusals_data() {

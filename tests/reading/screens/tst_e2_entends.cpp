@@ -2,6 +2,7 @@
 #include "desktopsetup.h"
 #include "e2_entends.h"
 #include "picturebox.h"
+#include "scopedscale.h"
 #include "screenfixture.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -111,6 +112,35 @@ private Q_SLOTS:
             QCOMPARE(screen.RichTextBox1->colourAt(0), QColor(Qt::red));
             QCOMPARE(screen.RichTextBox1->colourAt(2), QColor(Qt::black));
         }
+    }
+
+    void aLongWordIsShownWholeAndCentred_data() {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("smaller");
+        QTest::addRow("three words") << "[pomme.de.terre"
+                                     << "pomme de terre" << false;
+        QTest::addRow("four words with red letters") << "ma.{ch}ine.à.laver"
+                                                     << "ma chine à laver" << false;
+        QTest::addRow("wider than the window")
+            << "anticonstitutionnellement.extraordinairement"
+            << "anticonstitutionnellement extraordinairement" << true;
+    }
+    void aLongWordIsShownWholeAndCentred() {
+        QFETCH(QString, payload);
+        QFETCH(QString, shown);
+        QFETCH(bool, smaller);
+        const ScopedScale scale(1.0);
+        fixture_->setLine(QStringLiteral("e2   ") + payload);
+        E2_entends screen(*fixture_->context, nullptr);
+        const QRect box = TwipsStage::twipsOf(screen.RichTextBox1);
+        const double points = screen.RichTextBox1->wordPoints();
+        QCOMPARE(screen.RichTextBox1->word(), shown);
+        QVERIFY2(box.width() >= RichTextBox::widthFor(shown, QStringLiteral("Arial"), points),
+                 qPrintable(QString::number(box.width())));
+        QVERIFY(box.left() >= 0 && box.left() + box.width() <= 13755);
+        QVERIFY(std::abs(box.center().x() - 13755 / 2) <= 1);
+        QCOMPARE(points < 48, smaller);
     }
 
     void pictureIsNamedFromTheWord() {

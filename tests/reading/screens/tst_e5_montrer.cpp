@@ -2,6 +2,7 @@
 #include "desktopsetup.h"
 #include "e5_montrer.h"
 #include "picturebox.h"
+#include "scopedscale.h"
 #include "screenfixture.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -123,6 +124,39 @@ private Q_SLOTS:
         E5_montrer screen(*fixture_->context, nullptr);
         QCOMPARE(screen.Illustration->property("Tag").toString(),
                  QStringLiteral("lechatboitdulait"));
+    }
+
+    void aRowWiderThanTheWindowIsWrittenSmaller() {
+        const ScopedScale scale(1.0);
+        fixture_->setLine(
+            QStringLiteral("c2   un [deux] trois quatre cinq six sept huit neuf dix onze"));
+        E5_montrer screen(*fixture_->context, nullptr);
+        const QRect first = TwipsStage::twipsOf(screen.boxes[0]);
+        const QRect last = TwipsStage::twipsOf(screen.boxes[9]);
+        QCOMPARE(screen.boxes[9]->word(), QStringLiteral("dix"));
+        QVERIFY2(first.left() >= 0, qPrintable(QString::number(first.left())));
+        QVERIFY2(last.left() + last.width() <= 13755,
+                 qPrintable(QString::number(last.left() + last.width())));
+        for (RichTextBox *box : screen.boxes) {
+            QVERIFY(box->wordPoints() < 36);
+            QVERIFY(TwipsStage::twipsOf(box).width() >=
+                    RichTextBox::widthFor(box->word(), QStringLiteral("Arial"), box->wordPoints()));
+        }
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("a word to show") << "e5   le [chat] boit" << false;
+        QTest::addRow("no word to show") << "c2   le chat boit du lait" << true;
+        QTest::addRow("the word to show cut off the row")
+            << "c2   un deux trois quatre cinq six sept huit neuf dix [onze]" << true;
+        QTest::addRow("nothing") << "e5   " << true;
+    }
+    void refusals() {
+        QFETCH(QString, line);
+        QFETCH(bool, refused);
+        QCOMPARE(!E5_montrer::refusal(LessonLine(line)).isEmpty(), refused);
     }
 };
 

@@ -132,8 +132,9 @@ private Q_SLOTS:
         QCOMPARE(result.items, 1);
         QCOMPARE(fixture.dialogs->warnings.size(), 2);
         QVERIFY(fixture.dialogs->warnings.at(0).text.contains(
-            QStringLiteral("« e1   a b c d e f g »")));
-        QVERIFY(fixture.dialogs->warnings.at(1).text.contains(QStringLiteral("LEC_002.TXT")));
+            QStringLiteral("LEC_002.TXT, ligne 2 : « e1   a b c d e f g »")));
+        QVERIFY(fixture.dialogs->warnings.at(1).text.contains(
+            QStringLiteral("LEC_002.TXT, ligne 3 : « e4   [chat] lapin »")));
     }
 };
 

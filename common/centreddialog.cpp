@@ -1,0 +1,19 @@
+#include "centreddialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+CentredDialog::CentredDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void CentredDialog::showEvent(QShowEvent *event) {
+    QRect area;
+    if (const QWidget *owner = parentWidget(); owner != nullptr && owner->window()->isVisible()) {
+        area = owner->window()->frameGeometry();
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isValid()) {
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
