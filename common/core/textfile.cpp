@@ -1,9 +1,14 @@
 #include "textfile.h"
 
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +52,29 @@ char encodeChar(QChar ch) {
         }
     }
     return '?';
+}
+
+// Writes every byte, however many calls it takes; false at the first failure.
+bool writeAll(int descriptor, const QByteArray &bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 } // namespace
@@ -110,22 +138,62 @@ QStringList readLines(const QString &path) {
 }
 
 bool write(const QString &path, const QString &text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(encode(text));
-    return file.commit();
-}
-
-bool append(const QString &path, const QString &text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // The text goes to a new file beside the old one, which it replaces only once
+    // it is whole on the disk: a full disk leaves the old file as it was, and a
+    // link planted at the name is replaced, never followed.
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.enregistrement-XXXXXX"));
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
         return false;
     }
     const QByteArray bytes = encode(text);
-    const bool written = file.write(bytes) == bytes.size();
-    return file.flush() && written;
+    const bool whole = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    if (!whole || !closed || ::chmod(temporary.constData(), 0644 & ~currentUmask()) != 0 ||
+        ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+}
+
+bool create(const QString &path, const QString &text) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool whole = writeAll(descriptor, encode(text)) && ::fsync(descriptor) == 0;
+    if (::close(descriptor) != 0 || !whole) {
+        ::unlink(QFile::encodeName(path).constData());
+        return false;
+    }
+    return true;
+}
+
+bool append(const QString &path, const QString &text) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat info {};
+    const off_t former = ::fstat(descriptor, &info) == 0 ? info.st_size : -1;
+    QByteArray bytes = encode(text);
+    // A line torn by an earlier failure is ended, so that this one stands alone.
+    char last = 0;
+    if (former > 0 &&
+        (::pread(descriptor, &last, 1, former - 1) != 1 || (last != '\n' && last != '\r'))) {
+        bytes.prepend("\r\n");
+    }
+    const bool whole = former >= 0 && ::lseek(descriptor, former, SEEK_SET) == former &&
+                       writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    if (!whole && former >= 0 && ::ftruncate(descriptor, former) == 0) {
+        // What could not be written whole is taken back: the file is as it was.
+        ::fsync(descriptor);
+    }
+    return ::close(descriptor) == 0 && whole;
 }
 
 QString joinLines(const QStringList &lines) {

@@ -21,9 +21,15 @@ QStringList splitLines(const QString &text);
 QString read(const QString &path);
 QStringList readLines(const QString &path);
 
-// Replaces the file with the text, encoded; true on success.
+// Replaces the file with the text, encoded, once the text is whole on the disk;
+// false, the old file untouched, on failure. A link at the name is replaced.
 bool write(const QString &path, const QString &text);
-// Adds the text at the end of the file, creating it when missing; true on success.
+// Creates a new file with the text; false when a file (or a link) of that name
+// already exists or the text cannot be written whole.
+bool create(const QString &path, const QString &text);
+// Adds the text at the end of the file, creating it when missing, on a line of its
+// own, and on the disk before it returns; a failure leaves the file as it was.
+// A link is not followed.
 bool append(const QString &path, const QString &text);
 
 // Joins lines, each ended by CR LF.

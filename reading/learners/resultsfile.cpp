@@ -33,7 +33,7 @@ QString headerLine() {
 }
 
 bool create(const QString &path) {
-    return TextFile::write(path, headerLine() + QStringLiteral("\r\n"));
+    return TextFile::create(path, headerLine() + QStringLiteral("\r\n"));
 }
 
 bool EcritBilan(const QString &path, int listPosition, const QString &text) {

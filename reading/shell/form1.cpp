@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -102,9 +103,19 @@ void Form1::connectCodeChoice() {
             context_.Fichier_Bilan = code + QStringLiteral(".csv");
             const QString path = context_.folders.Chemin_Bilans + context_.Fichier_Bilan;
             if (!ResultsFile::create(path)) {
-                Services::dialogs().warning(
-                    QStringLiteral("Problème !"),
-                    QStringLiteral("Le fichier de résultats n'a pas pu être créé :\r\n") + path);
+                if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+                    // Another child took the code meanwhile: their results stay theirs.
+                    Services::dialogs().warning(
+                        QStringLiteral("Tilvano"),
+                        QStringLiteral("Ce code vient d'être pris par un autre enfant. "
+                                       "Choisis-en un autre."));
+                    supportChoixCode_->propose(context_.folders.Chemin_Bilans, Services::random());
+                } else {
+                    Services::dialogs().warning(
+                        QStringLiteral("Problème !"),
+                        QStringLiteral("Le fichier de résultats n'a pas pu être créé :\r\n") +
+                            path);
+                }
                 return;
             }
             supportChoixCode_->showWayOn();

@@ -1,9 +1,60 @@
 #include "testmain.h"
 #include "textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+}
+
+// A disk of 64 KiB mounted for the test (as root), then filled to the last byte.
+class FullDisk {
+public:
+    FullDisk() {
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                      QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                      QStringLiteral("tmpfs"), folder_.path()}) == 0;
+    }
+    ~FullDisk() {
+        if (mounted_) {
+            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
+        }
+    }
+    bool mounted() const { return mounted_; }
+    QString path(const QString &name) const { return folder_.filePath(name); }
+    void fill() const {
+        QFile filler(path(QStringLiteral("remplissage")));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+            while (filler.write("x", 1) == 1) {
+            }
+        }
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+} // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -79,6 +130,60 @@ private Q_SLOTS:
                                  QStringLiteral("x")));
         QVERIFY(!TextFile::append(dir.filePath(QStringLiteral("no/such/folder.txt")),
                                   QStringLiteral("x")));
+    }
+
+    void aFullDiskKeepsTheOldFileAndSaysSo() {
+        FullDisk disk;
+        if (!disk.mounted()) {
+            QSKIP("a small disk can only be mounted as root");
+        }
+        const QString names = disk.path(QStringLiteral("ZTR_ELV.TXT"));
+        const QString results = disk.path(QStringLiteral("AB.csv"));
+        QVERIFY(TextFile::write(names, QStringLiteral("Léa\r\nPaul\r\n")));
+        QVERIFY(TextFile::create(results, QStringLiteral("Num\tDate\r\n001\tlundi\r\n")));
+        disk.fill();
+        QVERIFY(!TextFile::write(names, QStringLiteral("Léa\r\nPaul\r\nZoé\r\n")));
+        QCOMPARE(bytesOf(names), QByteArray("L\xe9"
+                                            "a\r\nPaul\r\n"));
+        QVERIFY(!TextFile::append(results, QString(8000, u'x') + QStringLiteral("\r\n")));
+        QCOMPARE(bytesOf(results), QByteArray("Num\tDate\r\n001\tlundi\r\n"));
+        QVERIFY(!TextFile::create(disk.path(QStringLiteral("CD.csv")), QString(3000, u'x')));
+        QVERIFY(!QFile::exists(disk.path(QStringLiteral("CD.csv"))));
+        // Nothing of the failed saves is left behind.
+        QCOMPARE(QDir(disk.path(QString())).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    void aTornLastLineIsEndedBeforeTheNextOne() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AB.csv"));
+        putBytes(path, "Num\r\n001\t2\r\n002\tLes syllabes et");
+        QVERIFY(TextFile::append(path, QStringLiteral("003\t8\r\n")));
+        QCOMPARE(TextFile::readLines(path),
+                 (QStringList{"Num", "001\t2", "002\tLes syllabes et", "003\t8"}));
+    }
+
+    void aNewFileNeverReplacesAnother() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AB.csv"));
+        putBytes(path, "Num\r\n001\tLes sons\r\n");
+        QVERIFY(!TextFile::create(path, QStringLiteral("Num\r\n")));
+        QCOMPARE(bytesOf(path), QByteArray("Num\r\n001\tLes sons\r\n"));
+    }
+
+    void aPlantedLinkIsNeverWrittenThrough() {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victime.txt"));
+        putBytes(victim, "secret\r\n");
+        const QString vosk = dir.filePath(QStringLiteral("vosk.dat"));
+        const QString names = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        QVERIFY(QFile::link(victim, vosk));
+        QVERIFY(QFile::link(victim, names));
+        QVERIFY(TextFile::write(vosk, QStringLiteral("ok\r\n")));
+        QVERIFY(!TextFile::append(names, QStringLiteral("Léa\r\n")));
+        QVERIFY(!TextFile::create(names, QStringLiteral("Léa\r\n")));
+        QCOMPARE(bytesOf(victim), QByteArray("secret\r\n"));
+        QVERIFY(!QFileInfo(vosk).isSymLink());
+        QCOMPARE(bytesOf(vosk), QByteArray("ok\r\n"));
     }
 };
 

@@ -27,11 +27,14 @@ class TestResultsFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void createWritesTheHeaderAlone() {
+    void createWritesTheHeaderAloneAndNeverReplacesAFile() {
         QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("CD.csv"));
+        QVERIFY(ResultsFile::create(fresh));
+        QCOMPARE(bytesOf(fresh), QByteArray("Num\tDate\tLe\xe7on\tItems\tErreurs\tNote\r\n"));
         const QString path = writeFile(dir, "old results\r\n");
-        QVERIFY(ResultsFile::create(path));
-        QCOMPARE(bytesOf(path), QByteArray("Num\tDate\tLe\xe7on\tItems\tErreurs\tNote\r\n"));
+        QVERIFY(!ResultsFile::create(path));
+        QCOMPARE(bytesOf(path), QByteArray("old results\r\n"));
     }
 
     void ecritBilanAppendsOneWholeLine() {

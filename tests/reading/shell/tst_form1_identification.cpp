@@ -137,6 +137,30 @@ private Q_SLOTS:
         QVERIFY(!visible(QStringLiteral("Support_ChoixCode")));
     }
 
+    void aCodeTakenMeanwhileKeepsTheOtherChildsResults() {
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
+        auto *slot = child<ClickLabel>(QStringLiteral("Btn_Code(1)"));
+        const QString code = slot->text();
+        // Another Tilvano on the same folder gives the code to another child first.
+        writeResults(code, {QStringLiteral("001\t2026/12/13\tLes sons\t05\t00\t10,00")});
+        const QByteArray theirs = [&] {
+            QFile file(bilans() + code + QStringLiteral(".csv"));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        click(slot);
+        QFile file(bilans() + code + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), theirs);
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("autre enfant")));
+        // New codes are proposed, and the way on stays closed.
+        QVERIFY(child<PictureBox>(QStringLiteral("Btn_Retour"))->isHidden());
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(child<ClickLabel>(QStringLiteral("Btn_Code(%1)").arg(i))->isVisible());
+        }
+    }
+
     void everyDrawIsNewOnEachVisit() {
         click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
         click(child<ClickLabel>(QStringLiteral("Btn_Quitter(1)")));
