@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kPathRole = Qt::UserRole;
+
 QString column(const QString &text, int width) {
     return text.left(width).leftJustified(width, u' ');
 }
@@ -182,10 +184,13 @@ void Choix_exo::RemplitListe(int sort) {
         if (KeyFile::LitCle(QStringLiteral("[EXECUTABLE_ASSOCIE]"), text) != state_.executable) {
             continue;
         }
-        Liste_titres->addItem(listLine(sort, KeyFile::LitCle(QStringLiteral("[TITRE]"), text),
-                                       KeyFile::LitCle(QStringLiteral("[NIVEAU_CLASSE]"), text),
-                                       KeyFile::LitCle(QStringLiteral("[DISCIPLINE]"), text),
-                                       path));
+        auto *item = new QListWidgetItem(
+            listLine(sort, KeyFile::LitCle(QStringLiteral("[TITRE]"), text),
+                     KeyFile::LitCle(QStringLiteral("[NIVEAU_CLASSE]"), text),
+                     KeyFile::LitCle(QStringLiteral("[DISCIPLINE]"), text), path));
+        // The file is kept beside its line: a name may hold a "|" too.
+        item->setData(kPathRole, path);
+        Liste_titres->addItem(item);
     }
     btn_Ok->setEnabled(Liste_titres->count() > 0);
     if (Liste_titres->count() > 0) {
@@ -196,7 +201,7 @@ void Choix_exo::RemplitListe(int sort) {
 
 QString Choix_exo::selectedPath() const {
     const QListWidgetItem *item = Liste_titres->currentItem();
-    return item == nullptr ? QString() : item->text().section(u'|', -1);
+    return item == nullptr ? QString() : item->data(kPathRole).toString();
 }
 
 void Choix_exo::clearDetails() {

@@ -151,6 +151,24 @@ private Q_SLOTS:
         QVERIFY(dialogs_->warnings.isEmpty());
     }
 
+    void aBarInAFileNameNeitherPlaysNorDeletesAnotherFile() {
+        exercise(QStringLiteral("ferme|animaux.dat"),
+                 QStringLiteral(
+                     "[TITRE]Zoo\r\n[NIVEAU_CLASSE]ZZ\r\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n"));
+        exercise(QStringLiteral("animaux.dat"), QStringLiteral("[TITRE]Autre\r\n"));
+        dialogs_->typedText = QStringLiteral("PLUMETIS");
+        Choix_exo choice(state_);
+        choice.show();
+        const QList<QListWidgetItem *> zoo =
+            choice.Liste_titres->findItems(QStringLiteral("ZZ |"), Qt::MatchStartsWith);
+        QCOMPARE(zoo.size(), 1);
+        choice.Liste_titres->setCurrentItem(zoo.first());
+        QCOMPARE(choice.Etiqu_nomfic->text(), QStringLiteral("ferme|animaux.dat"));
+        QTest::keyClick(choice.Liste_titres, Qt::Key_Delete);
+        QVERIFY(!QFile::exists(state_.partiesFolder + QStringLiteral("ferme|animaux.dat")));
+        QVERIFY(QFile::exists(state_.partiesFolder + QStringLiteral("animaux.dat")));
+    }
+
     void passwordIsASetting() {
         qputenv("PLAYERS_DELETE_PASSWORD", "Secret");
         QCOMPARE(Choix_exo::deletionPassword(), QStringLiteral("Secret"));
