@@ -1,8 +1,9 @@
 #include "tempfolder.h"
 
+#include "coreservices.h"
+#include "dialogs.h"
 #include "windowsname.h"
 
-#include <cstdlib>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -10,35 +11,48 @@
 
 namespace {
 
-bool isPrivateFolder(const QByteArray &path) {
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0) {
-        return false;
+// $XDG_CACHE_HOME (or ~/.cache) + "/readingsuite", made private when it is new.
+QString cacheFolder() {
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty()) {
+        cache = QDir::homePath() + QStringLiteral("/.cache");
     }
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    QDir().mkpath(cache);
+    const QString folder = cache + QStringLiteral("/readingsuite");
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return folder;
 }
 
 } // namespace
 
-QString privateTempFolder(const QString &base) {
-    const QString folder = base + QStringLiteral("/readingsuite-%1").arg(::getuid());
-    const QByteArray native = QFile::encodeName(folder);
-    ::mkdir(native.constData(), 0700);
-    if (isPrivateFolder(native)) {
-        return withTrailingSlash(folder);
+bool isOwnFolder(const QString &path) {
+    struct stat info {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return false;
     }
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/readingsuite-XXXXXX"));
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        return withTrailingSlash(QDir::homePath());
-    }
-    return withTrailingSlash(QFile::decodeName(pattern));
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
 }
 
 QString DossierTemp() {
-    const QString tmpdir = qEnvironmentVariable("TMPDIR");
-    if (!tmpdir.isEmpty() && QDir(tmpdir).exists()) {
-        return withTrailingSlash(tmpdir);
+    for (const char *variable : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const QString candidate = qEnvironmentVariable(variable);
+        if (isOwnFolder(candidate)) {
+            return withTrailingSlash(candidate);
+        }
     }
-    static const QString folder = privateTempFolder(QStringLiteral("/tmp"));
-    return folder;
+    const QString cache = cacheFolder();
+    if (isOwnFolder(cache)) {
+        return withTrailingSlash(cache);
+    }
+    static bool told = false;
+    if (!told) {
+        told = true;
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("Aucun dossier temporaire sûr n'a été trouvé (ni $TMPDIR, ni "
+                           "$XDG_RUNTIME_DIR, ni %1). Les fichiers d'échange sont rangés dans "
+                           "le dossier personnel.")
+                .arg(cache));
+    }
+    return withTrailingSlash(QDir::homePath());
 }

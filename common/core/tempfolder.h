@@ -2,11 +2,13 @@
 
 #include <QString>
 
-// The user's own temporary folder, ending with "/": $TMPDIR when it is set, else
-// privateTempFolder() under the system's temporary folder.
+// The user's own temporary folder, ending with "/", found by the same rule in every
+// program and in the companion game: $TMPDIR when it is a folder of the user's own
+// that no one else can write; else $XDG_RUNTIME_DIR when it is one; else
+// "readingsuite" in the user's cache folder, made with mode 0700. Never a shared
+// folder, never a random one: when none of these is safe, a message says so and
+// the user's home folder is used.
 QString DossierTemp();
 
-// "<base>/readingsuite-<user id>", created with mode 0700. When that name is taken
-// by something that is not a private folder of this user (a link, a folder others
-// can write to), a fresh private folder under the base is used instead.
-QString privateTempFolder(const QString &base);
+// A real folder (not a link) of this user that no one else can write to.
+bool isOwnFolder(const QString &path);

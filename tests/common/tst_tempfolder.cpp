@@ -1,3 +1,5 @@
+#include "recorders.h"
+#include "services.h"
 #include "tempfolder.h"
 #include "testmain.h"
 
@@ -16,61 +18,79 @@ mode_t modeOf(const QString &path) {
     return info.st_mode;
 }
 
+// A folder that is not safe to write the hand-off files in.
+void spoil(const QString &path, const QString &how, const QString &elsewhere) {
+    if (how == QLatin1String("link")) {
+        QFile::link(elsewhere, path);
+        return;
+    }
+    QDir().mkpath(path);
+    if (how == QLatin1String("shared")) {
+        ::chmod(QFile::encodeName(path).constData(), 01777);
+    } else if (how == QLatin1String("someone else's")) {
+        // Root can give it away; a user's own test sees it as shared instead.
+        if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0) {
+            ::chmod(QFile::encodeName(path).constData(), 0777);
+        }
+    }
+}
+
 } // namespace
 
 class TestTempFolder : public QObject {
     Q_OBJECT
 
+    QTemporaryDir root_;
+    RecordingDialogs *dialogs_ = nullptr;
+
 private Q_SLOTS:
-    void tmpdirIsTakenWhenSet() {
+    void init() {
+        dialogs_ = install<RecordingDialogs>(Services::setDialogs);
+        qunsetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    void anOwnPrivateTmpdirIsTaken() {
         QTemporaryDir dir;
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
         QCOMPARE(DossierTemp(), dir.path() + u'/');
-        qunsetenv("TMPDIR");
     }
 
-    void withoutTmpdirTheFolderIsPrivate() {
-        qunsetenv("TMPDIR");
+    void anUnsafeTmpdirGivesWayToTheRuntimeFolder_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("shared sticky folder, as /tmp") << "shared";
+        QTest::addRow("someone else's folder") << "someone else's";
+        QTest::addRow("link") << "link";
+    }
+    void anUnsafeTmpdirGivesWayToTheRuntimeFolder() {
+        QFETCH(QString, how);
+        QTemporaryDir runtime;
+        const QString tmpdir = root_.filePath(QStringLiteral("tmp-") + how);
+        spoil(tmpdir, how, runtime.path());
+        qputenv("TMPDIR", QFile::encodeName(tmpdir));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QCOMPARE(DossierTemp(), runtime.path() + u'/');
+    }
+
+    void withoutEitherTheCacheFolderIsStableAndPrivate() {
         const QString folder = DossierTemp();
-        QVERIFY(folder.endsWith(u'/'));
-        QVERIFY(folder != QStringLiteral("/tmp/"));
-        QVERIFY(S_ISDIR(modeOf(folder)));
+        QCOMPARE(folder, qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/readingsuite/"));
         QCOMPARE(modeOf(folder) & 0777, mode_t(0700));
+        QCOMPARE(DossierTemp(), folder);
+        QVERIFY(dialogs_->warnings.isEmpty());
     }
 
-    void privateFolderIsMadeWithMode0700() {
-        QTemporaryDir base;
-        const QString folder = privateTempFolder(base.path());
-        QCOMPARE(folder, base.path() + QStringLiteral("/readingsuite-%1/").arg(::getuid()));
-        QCOMPARE(modeOf(folder) & 0777, mode_t(0700));
-        QCOMPARE(privateTempFolder(base.path()), folder);
-    }
-
-    void plantedNameIsNotUsed_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addRow("folder others can write to") << "open";
-        QTest::addRow("link to another folder") << "link";
-        QTest::addRow("plain file") << "file";
-    }
-    void plantedNameIsNotUsed() {
-        QFETCH(QString, kind);
-        QTemporaryDir base;
-        QTemporaryDir elsewhere;
-        const QString planted = base.path() + QStringLiteral("/readingsuite-%1").arg(::getuid());
-        if (kind == QLatin1String("open")) {
-            QVERIFY(QDir().mkdir(planted));
-            ::chmod(QFile::encodeName(planted).constData(), 0777);
-        } else if (kind == QLatin1String("link")) {
-            QVERIFY(QFile::link(elsewhere.path(), planted));
-        } else {
-            QFile file(planted);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QString folder = privateTempFolder(base.path());
-        QVERIFY(folder != planted + u'/');
-        QVERIFY(folder.startsWith(base.path()));
-        QCOMPARE(modeOf(folder) & 0777, mode_t(0700));
-        QVERIFY(S_ISDIR(modeOf(folder)));
+    void aSquattedCacheFolderIsSaidAndNothingIsScattered() {
+        const QString cache = root_.filePath(QStringLiteral("cache"));
+        const QString previous = qEnvironmentVariable("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+        spoil(cache + QStringLiteral("/readingsuite"), QStringLiteral("someone else's"), {});
+        const QString folder = DossierTemp();
+        QCOMPARE(folder, QDir::homePath() + u'/');
+        QCOMPARE(DossierTemp(), folder);
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(cache));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(previous));
     }
 };
 
