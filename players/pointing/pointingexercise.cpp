@@ -21,10 +21,9 @@ PointingExercise PointingExercise::read(const ExerciseFile &file, RandomSource &
         for (int z = 1; z <= screen.nbZones; ++z) {
             const ExerciseFile::Section zoneKeys = keys.item(z);
             PointingZone zone;
-            zone.place = QRectF(zoneKeys.number(QStringLiteral("ZONE_X")),
-                                zoneKeys.number(QStringLiteral("ZONE_Y")),
-                                zoneKeys.number(QStringLiteral("ZONE_L")),
-                                zoneKeys.number(QStringLiteral("ZONE_H")));
+            zone.place = QRectF(
+                zoneKeys.twips(QStringLiteral("ZONE_X")), zoneKeys.twips(QStringLiteral("ZONE_Y")),
+                zoneKeys.twips(QStringLiteral("ZONE_L")), zoneKeys.twips(QStringLiteral("ZONE_H")));
             zone.gagne = zoneKeys.integer(QStringLiteral("ZONE_GAGNE"));
             screen.zones.append(zone);
         }

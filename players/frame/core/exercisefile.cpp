@@ -3,6 +3,8 @@
 #include "keyfile.h"
 #include "screenorder.h"
 
+#include <algorithm>
+
 ExerciseFile ExerciseFile::read(const QString &path) {
     return ExerciseFile(KeyFile::LitFichier(path));
 }
@@ -21,6 +23,10 @@ QString ExerciseFile::Section::value(const QString &name) const {
 
 double ExerciseFile::Section::number(const QString &name) const {
     return KeyFile::number(value(name));
+}
+
+double ExerciseFile::Section::twips(const QString &name) const {
+    return std::clamp(number(name), -32768.0, 32767.0);
 }
 
 int ExerciseFile::Section::integer(const QString &name) const {

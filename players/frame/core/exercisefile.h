@@ -14,6 +14,9 @@ public:
 
         QString value(const QString &name) const;
         double number(const QString &name) const;
+        // A place or a size in twips, kept within what a screen can hold (the
+        // 16-bit range), so that no sum or conversion of it can overflow.
+        double twips(const QString &name) const;
         int integer(const QString &name) const;
         Section item(int number) const;
 

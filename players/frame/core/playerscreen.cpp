@@ -6,8 +6,8 @@ void PlayerScreen::readFrame(const ExerciseFile::Section &keys) {
     consigneEcrite = keys.value(QStringLiteral("CONSIGNE_ECRITE"));
     consigneCouleur = keys.integer(QStringLiteral("CONSIGNE_COULEUR"));
     consigneTaille = keys.integer(QStringLiteral("CONSIGNE_TAILLE"));
-    consigneX = keys.number(QStringLiteral("CONSIGNE_X"));
-    consigneY = keys.number(QStringLiteral("CONSIGNE_Y"));
+    consigneX = keys.twips(QStringLiteral("CONSIGNE_X"));
+    consigneY = keys.twips(QStringLiteral("CONSIGNE_Y"));
     btnQuit = keys.value(QStringLiteral("BTN_QUIT"));
     btnExplic = keys.value(QStringLiteral("BTN_EXPLIC"));
 }

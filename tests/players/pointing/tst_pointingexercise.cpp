@@ -35,6 +35,21 @@ private Q_SLOTS:
         QVERIFY(exercise.screens[2].fond.isEmpty());
     }
 
+    void hugePlacesAreKeptWithinAScreen() {
+        const QString text =
+            QStringLiteral("[01_FOND]a.jpg\r\n[01_NB_ZONES]1\r\n[01_CONSIGNE_X]-99999999999\r\n"
+                           "[01_01_ZONE_X]100000000000\r\n[01_01_ZONE_Y]1500000000\r\n"
+                           "[01_01_ZONE_L]1500000000\r\n[01_01_ZONE_H]100000000000000000000\r\n");
+        RandomSource random;
+        const PointingExercise exercise = PointingExercise::read(ExerciseFile(text), random);
+        const PointingScreen &screen = exercise.screens[1];
+        QCOMPARE(screen.zones.at(0).place, QRectF(32767, 32767, 32767, 32767));
+        QCOMPARE(screen.consigneX, -32768.0);
+        // The zone's rectangle converts without overflow.
+        const QRect place = screen.zones.at(0).place.toRect();
+        QCOMPARE(place.right() + 1, 65534);
+    }
+
     void screenLines_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("tags");
