@@ -12,6 +12,7 @@
 #include "resultsrecord.h"
 #include "twipsstage.h"
 
+#include <array>
 #include <QCheckBox>
 #include <QDate>
 #include <QFontMetricsF>
@@ -32,25 +33,36 @@ public:
         DesignControls::setBackground(this, Qt::white);
     }
     void show(const QString &text, int firstLine) {
-        text_ = text;
+        if (text != text_) {
+            text_ = text;
+            pieces_.clear();
+        }
         firstLine_ = firstLine;
         update();
     }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        pieces_.clear();
+    }
+
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
-        const TwipsStage &stage = TwipsStage::program();
-        auto fontFor = [&stage](const ResultsRecord::Look &look) {
-            return stage.font(QStringLiteral("Arial"), look.large ? 11 : 9, look.bold);
-        };
-        const auto measure = [&fontFor](const QString &piece, const ResultsRecord::Look &look) {
-            return QFontMetricsF(fontFor(look)).horizontalAdvance(piece);
-        };
+        // The record is cut into lines once for each text and width, not at each paint.
+        if (pieces_.isEmpty()) {
+            const std::array<QFontMetricsF, 4> metrics = {
+                QFontMetricsF(fontFor({false, false, 0})), QFontMetricsF(fontFor({true, false, 0})),
+                QFontMetricsF(fontFor({false, true, 0})), QFontMetricsF(fontFor({true, true, 0}))};
+            const auto measure = [&metrics](const QString &piece, const ResultsRecord::Look &look) {
+                return metrics[std::size_t(look.bold) + 2 * std::size_t(look.large)]
+                    .horizontalAdvance(piece);
+            };
+            pieces_ = ResultsRecord::pieces(text_, width() - 4.0, measure);
+        }
         double y = 2;
         int counter = 0;
-        for (const ResultsRecord::Piece &piece :
-             ResultsRecord::pieces(text_, width() - 4.0, measure)) {
+        for (const ResultsRecord::Piece &piece : std::as_const(pieces_)) {
             ++counter;
             if (counter < firstLine_ || piece.text.isEmpty()) {
                 continue;
@@ -68,7 +80,12 @@ protected:
     }
 
 private:
+    static QFont fontFor(const ResultsRecord::Look &look) {
+        return TwipsStage::program().font(QStringLiteral("Arial"), look.large ? 11 : 9, look.bold);
+    }
+
     QString text_;
+    QList<ResultsRecord::Piece> pieces_;
     int firstLine_ = 1;
 };
 

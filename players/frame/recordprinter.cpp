@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <vector>
 
 namespace {
 
@@ -36,9 +37,18 @@ public:
         return result;
     }
 
-    double widthOf(const QString &text, const ResultsRecord::Look &look) const {
-        const QFontMetricsF metrics(font(look.large ? 12 : 10, look.bold, false), &device_);
-        return metrics.horizontalAdvance(text) / dotsPerMm_;
+    double widthOf(const QString &text, const ResultsRecord::Look &look) {
+        // The four looks' metrics are made once: a record is measured many times.
+        if (metrics_.empty()) {
+            for (const double points : {10.0, 12.0}) {
+                for (const bool bold : {false, true}) {
+                    metrics_.emplace_back(font(points, bold, false), &device_);
+                }
+            }
+        }
+        return metrics_[std::size_t(look.bold) + 2 * std::size_t(look.large)].horizontalAdvance(
+                   text) /
+               dotsPerMm_;
     }
 
     void emptyLine(double points) {
@@ -110,6 +120,7 @@ private:
     double dotsPerMm_;
     double y_ = 0;
     int page_ = 1;
+    std::vector<QFontMetricsF> metrics_;
 };
 
 } // namespace

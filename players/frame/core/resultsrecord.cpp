@@ -1,5 +1,6 @@
 #include "resultsrecord.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -28,6 +29,46 @@ ResultsRecord::Look lookOf(QString &piece) {
     }
     piece.remove(0, 4);
     return look;
+}
+
+// The length of the longest beginning of the text that is no wider than the width.
+// The search gallops from a guess (the length of the line before, usually within a
+// few characters), then halves: a long record costs a few measures a line.
+qsizetype
+longestFitting(const QString &text, const ResultsRecord::Look &look, double width, qsizetype guess,
+               const std::function<double(const QString &, const ResultsRecord::Look &)> &measure) {
+    const auto fits = [&](qsizetype length) {
+        return measure(text.left(length), look) <= width;
+    };
+    const qsizetype size = text.size();
+    if (size == 0) {
+        return 0;
+    }
+    // Only texts about as long as a line are measured, never the whole rest.
+    qsizetype good = 0; // a length that fits
+    qsizetype bad = 0;  // a length that does not
+    const qsizetype probe = std::clamp<qsizetype>(guess > 0 ? guess : 16, 1, size);
+    if (fits(probe)) {
+        good = probe;
+        for (qsizetype step = 1; bad == 0; step *= 2) {
+            if (good == size) {
+                return size;
+            }
+            const qsizetype next = std::min(good + step, size);
+            (fits(next) ? good : bad) = next;
+        }
+    } else {
+        bad = probe;
+        for (qsizetype step = 1; good == 0 && bad > 1; step *= 2) {
+            const qsizetype next = std::max<qsizetype>(bad - step, 1);
+            (fits(next) ? good : bad) = next;
+        }
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = (good + bad) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 } // namespace
@@ -132,33 +173,38 @@ QString withHeading(const QString &text, const QDate &today, const QString &lear
 QList<Piece> pieces(const QString &text, double width,
                     const std::function<double(const QString &, const Look &)> &measure) {
     QList<Piece> result;
-    QString rest = text;
-    while (rest.size() > 2) {
-        const qsizetype end = rest.indexOf(kCrLf);
-        QString piece = end < 0 ? rest : rest.left(end);
-        qsizetype consumed = end < 0 ? rest.size() : end + 2;
+    qsizetype at = 0;
+    qsizetype guess = 0;
+    while (text.size() - at > 2) {
+        const qsizetype end = text.indexOf(kCrLf, at);
+        const qsizetype lineEnd = end < 0 ? text.size() : end;
         // The look of the marker is measured with the piece, but a cut piece's rest
         // is a new line without marker.
-        QString unmarked = piece;
-        Look look = lookOf(unmarked);
-        const qsizetype markerLength = piece.size() - unmarked.size();
-        while (!unmarked.isEmpty() && measure(unmarked, look) > width) {
-            const qsizetype space = unmarked.lastIndexOf(u' ');
+        QString unmarked = text.mid(at, lineEnd - at);
+        const Look look = lookOf(unmarked);
+        const qsizetype markerLength = (lineEnd - at) - unmarked.size();
+        qsizetype consumed = end < 0 ? lineEnd - at : lineEnd - at + 2;
+        const qsizetype fits = longestFitting(unmarked, look, width, guess, measure);
+        if (fits < unmarked.size()) {
+            guess = fits;
+            // Cut at the last space from the third character on that leaves a piece
+            // that fits, the space dropped; without one, after the last character that fits.
+            const qsizetype space = unmarked.lastIndexOf(u' ', fits);
             if (space >= 2) {
                 unmarked.truncate(space);
                 consumed = markerLength + space + 1;
             } else {
-                unmarked.chop(1);
-                consumed = markerLength + unmarked.size();
+                unmarked.truncate(fits);
+                consumed = markerLength + fits;
             }
         }
         if (consumed == 0) {
             // A single character wider than the line is drawn all the same.
-            unmarked = rest.left(1);
+            unmarked = text.mid(at, 1);
             consumed = 1;
         }
         result.append({unmarked, look});
-        rest = rest.mid(consumed);
+        at += consumed;
     }
     return result;
 }

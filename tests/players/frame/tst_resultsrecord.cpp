@@ -136,6 +136,23 @@ private Q_SLOTS:
         QCOMPARE(narrow.size(), 3);
         QCOMPARE(narrow.first().text, QStringLiteral("x"));
     }
+
+    void aVeryLongTitleIsCutIntoLinesThatFitAndLoseNoWord() {
+        QStringList words;
+        for (int i = 0; words.join(u' ').size() < 32000; ++i) {
+            words.append(QStringLiteral("mot%1").arg(i % 97));
+        }
+        const QString title = QStringLiteral("$[A]") + words.join(u' ') + QStringLiteral("\r\n");
+        const QList<Piece> cut = pieces(title, 60, characters);
+        QStringList again;
+        for (const Piece &piece : cut) {
+            QVERIFY(piece.text.size() <= 60);
+            again.append(piece.text);
+        }
+        QCOMPARE(again.join(u' '), words.join(u' '));
+        // Every line but the last is as full as its words allow.
+        QVERIFY(cut.first().text.size() > 54);
+    }
 };
 
 SUITE_TEST_GUILESS_MAIN(TestResultsRecord)
