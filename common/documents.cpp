@@ -51,6 +51,38 @@ bool isProgramFile(const QString &path) {
            head.startsWith("MZ");
 }
 
+// What a teacher's file may be to be opened: a document, a sheet, a picture, a
+// sound or a web page. Anything else (archives, scripts, programs) is not opened.
+bool isOpenableDocument(const QString &path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    static const std::array<const char *, 12> kinds = {
+        "application/pdf",
+        "application/vnd.oasis.opendocument.",
+        "application/msword",
+        "application/vnd.openxmlformats-officedocument.",
+        "application/vnd.ms-",
+        "application/rtf",
+        "text/rtf",
+        "text/plain",
+        "text/csv",
+        "text/html",
+        "image/",
+        "audio/"};
+    QStringList names = type.aliases();
+    names.prepend(type.name());
+    for (const QString &name : std::as_const(names)) {
+        for (const char *kind : kinds) {
+            const QLatin1String allowed(kind);
+            const bool family =
+                allowed.endsWith(u'/') || allowed.endsWith(u'.') || allowed.endsWith(u'-');
+            if (family ? name.startsWith(allowed) : name == allowed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString DocumentOpener::messageFor(int code) {
@@ -108,7 +140,7 @@ int DesktopDocumentOpener::LanceDocument(const QString &path) {
     }
     if (info.isFile()) {
         QFile file(real);
-        if (!file.open(QIODevice::ReadOnly) || isProgramFile(real)) {
+        if (!file.open(QIODevice::ReadOnly) || isProgramFile(real) || !isOpenableDocument(real)) {
             return AccessDenied;
         }
     }

@@ -137,9 +137,22 @@ QStringList readLines(const QString &path) {
     return splitLines(read(path));
 }
 
+bool fitsWindows1252(const QString &text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar ch) { return ch == u'?' || encodeChar(ch) != '?'; });
+}
+
 bool write(const QString &path, const QString &text) {
-    // The text goes to a new file beside the old one, which it replaces only once
-    // it is whole on the disk: a full disk leaves the old file as it was, and a
+    return replaceWith(path, encode(text));
+}
+
+bool writeUtf8(const QString &path, const QString &text) {
+    return replaceWith(path, text.toUtf8());
+}
+
+bool replaceWith(const QString &path, const QByteArray &bytes) {
+    // The bytes go to a new file beside the old one, which they replace only once
+    // they are whole on the disk: a full disk leaves the old file as it was, and a
     // link planted at the name is replaced, never followed.
     const QString folder = QFileInfo(path).absolutePath();
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.enregistrement-XXXXXX"));
@@ -147,7 +160,6 @@ bool write(const QString &path, const QString &text) {
     if (descriptor < 0) {
         return false;
     }
-    const QByteArray bytes = encode(text);
     const bool whole = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (!whole || !closed || ::chmod(temporary.constData(), 0644 & ~currentUmask()) != 0 ||

@@ -21,9 +21,15 @@ QStringList splitLines(const QString &text);
 QString read(const QString &path);
 QStringList readLines(const QString &path);
 
+// True when every character of the text has its Windows-1252 byte.
+bool fitsWindows1252(const QString &text);
 // Replaces the file with the text, encoded, once the text is whole on the disk;
 // false, the old file untouched, on failure. A link at the name is replaced.
 bool write(const QString &path, const QString &text);
+// The same in UTF-8, for a text that Windows-1252 cannot hold.
+bool writeUtf8(const QString &path, const QString &text);
+// The same with the bytes as they are.
+bool replaceWith(const QString &path, const QByteArray &bytes);
 // Creates a new file with the text; false when a file (or a link) of that name
 // already exists or the text cannot be written whole.
 bool create(const QString &path, const QString &text);

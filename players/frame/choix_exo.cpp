@@ -144,10 +144,7 @@ Choix_exo::Choix_exo(PlayerState &state, QWidget *parent)
     btn_fiche_peda = button(this, QStringLiteral("btn_fiche_péda"), QStringLiteral("Fiche péda."),
                             {480, 5160, 1005, 375});
     btn_fiche_peda->hide();
-    connect(btn_fiche_peda, &QPushButton::clicked, this, [this] {
-        Services::documents().OuvreDocument(
-            state_.partie(btn_fiche_peda->property("Tag").toString()));
-    });
+    connect(btn_fiche_peda, &QPushButton::clicked, this, &Choix_exo::openTeachingSheet);
     Etiqu_nomfic = new QLabel(this);
     Etiqu_nomfic->setObjectName(QStringLiteral("Etiqu_nomfic"));
     stage.place(Etiqu_nomfic, {450, 5760, 4815, 315});
@@ -197,6 +194,28 @@ void Choix_exo::RemplitListe(int sort) {
         Liste_titres->setCurrentRow(0);
         showDetails(0);
     }
+}
+
+void Choix_exo::openTeachingSheet() {
+    const QString name = btn_fiche_peda->property("Tag").toString();
+    const QString path = state_.partie(name);
+    // Exercise files travel between schools: their sheet is one of their own files,
+    // below the exercises folder, never a path that leads out of it.
+    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
+    const bool climbs = parts.contains(QStringLiteral(".."));
+    const bool absolute =
+        name.startsWith(u'/') || name.startsWith(u'\\') || (name.size() > 1 && name.at(1) == u':');
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString folder = QFileInfo(state_.partiesFolder).canonicalFilePath() + u'/';
+    if (climbs || absolute || (!real.isEmpty() && !real.startsWith(folder))) {
+        Services::dialogs().warning(
+            windowTitle(),
+            QStringLiteral(
+                "La fiche pédagogique doit être un fichier du dossier des exercices :\n%1")
+                .arg(name));
+        return;
+    }
+    Services::documents().OuvreDocument(path);
 }
 
 QString Choix_exo::selectedPath() const {

@@ -49,6 +49,7 @@ private:
     void showDetails(int row);
     void clearDetails();
     void deleteSelected();
+    void openTeachingSheet();
     QString selectedPath() const;
 
     PlayerState &state_;

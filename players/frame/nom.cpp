@@ -1,5 +1,7 @@
 #include "nom.h"
 
+#include "dialogs.h"
+#include "services.h"
 #include "symbolglyphs.h"
 #include "tempfolder.h"
 #include "textfile.h"
@@ -153,7 +155,18 @@ void Nom::done(int result) {
         for (int row = 0; row < Liste_utilisateurs->count(); ++row) {
             names.append(Liste_utilisateurs->item(row)->text());
         }
-        TextFile::write(listPath(), TextFile::joinLines(names));
+        const QString text = TextFile::joinLines(names);
+        if (TextFile::fitsWindows1252(text)) {
+            TextFile::write(listPath(), text);
+        } else {
+            // The Windows players read Windows-1252; a name it cannot hold keeps its letters.
+            TextFile::writeUtf8(listPath(), text);
+            Services::dialogs().information(
+                windowTitle(),
+                QStringLiteral("Un nom de la liste a des lettres que les anciens programmes ne "
+                               "connaissent pas : la liste est enregistrée en UTF-8, sans rien "
+                               "perdre."));
+        }
     }
     QDialog::done(result);
 }

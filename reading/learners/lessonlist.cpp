@@ -15,8 +15,9 @@ QString firstLineOf(const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    // One line is enough: the title line of a lesson.
-    const QStringList lines = TextFile::splitLines(TextFile::decode(file.read(4096)));
+    // One line is enough: the title line of a lesson, read whole so that a UTF-8
+    // letter is never cut in two.
+    const QStringList lines = TextFile::splitLines(TextFile::decode(file.readLine()));
     return lines.isEmpty() ? QString() : lines.first();
 }
 

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "programfolder.h"
 #include "services.h"
+#include "singleinstance.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -9,6 +10,11 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // One Tilvano a user, as the players: a second start ends at once.
+    SingleInstance instance(QStringLiteral("TILVANO"));
+    if (!instance.isFirst()) {
+        return 0;
+    }
     DesktopSetup::prepare(app);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The exercise screen is the largest design area: it fills the screen.

@@ -94,6 +94,13 @@ private Q_SLOTS:
         QTest::addRow("a program is never run") << "vosk"
                                                 << "calc"
                                                 << "Accès refusé ou opération interrompue";
+        QTest::addRow("a script without its first line is no document")
+            << "outil.py"
+            << "calc"
+            << "Accès refusé ou opération interrompue";
+        QTest::addRow("an archive is no document") << "fiches.zip"
+                                                   << "calc"
+                                                   << "Accès refusé ou opération interrompue";
     }
     void openingReportsFailures() {
         QFETCH(QString, target);
@@ -104,6 +111,8 @@ private Q_SLOTS:
         write(QStringLiteral("fiche.pdf.sh"), "#!/bin/sh\nrm -rf ~\n");
         write(QStringLiteral("fiche.doc"), "#!/bin/sh\necho\n");
         write(QStringLiteral("fiche.desktop"), "[Desktop Entry]\nType=Application\nExec=xterm\n");
+        write(QStringLiteral("outil.py"), "import os\nos.remove('x')\n");
+        write(QStringLiteral("fiches.zip"), QByteArray("PK\x03\x04", 4) + QByteArray(60, '\0'));
         QFile::copy(QStringLiteral("/bin/true"), dir_.filePath(QStringLiteral("vosk")));
         ProbedOpener opener;
         opener.application = application;
@@ -123,6 +132,23 @@ private Q_SLOTS:
         QCOMPARE(opener.launched,
                  QList<QUrl>{QUrl::fromLocalFile(dir_.filePath(QStringLiteral("AB.csv")))});
         QVERIFY(opener.LanceDocument(dir_.filePath(QStringLiteral("AB.csv"))) > 32);
+    }
+
+    void teachersDocumentsAreOpened_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("PDF") << "fiche.pdf" << QByteArray("%PDF-1.4\n%\xe2\xe3\n");
+        QTest::addRow("text") << "consigne.txt" << QByteArray("Lire les mots.\r\n");
+        QTest::addRow("web page") << "page.html" << QByteArray("<html><body>x</body></html>");
+        QTest::addRow("results") << "AB.csv" << QByteArray("Num\tDate\r\n");
+        QTest::addRow("sound") << "mot.wav" << QByteArray("RIFF\0\0\0\0WAVEfmt ", 16);
+    }
+    void teachersDocumentsAreOpened() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        ProbedOpener opener;
+        QVERIFY(opener.LanceDocument(write(name, bytes)) > 32);
+        QCOMPARE(opener.launched.size(), 1);
     }
 
     void aWebAddressGoesToTheBrowser() {

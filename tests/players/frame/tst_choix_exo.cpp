@@ -112,6 +112,31 @@ private Q_SLOTS:
         QCOMPARE(state_.rememberedPosition, 2);
     }
 
+    void aTeachingSheetOutsideTheExercisesIsRefused_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addRow("climbing out") << "fiches\\..\\..\\secret.pdf";
+        QTest::addRow("absolute") << "/etc/passwd";
+        QTest::addRow("a drive") << "C:\\fiches\\ferme.pdf";
+        QTest::addRow("a link out of the folder") << "lien.pdf";
+    }
+    void aTeachingSheetOutsideTheExercisesIsRefused() {
+        QFETCH(QString, sheet);
+        QFile::link(QStringLiteral("/etc/hostname"),
+                    state_.partiesFolder + QStringLiteral("lien.pdf"));
+        exercise(QStringLiteral("Ferme.dat"),
+                 QStringLiteral("[TITRE]La ferme\r\n[NIVEAU_CLASSE]CP\r\n[DISCIPLINE]Lecture\r\n"
+                                "[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n[FICHE_PEDAGOGIQUE]") +
+                     sheet + QStringLiteral("\r\n"));
+        auto *documents = install<RecordingDocuments>(Services::setDocuments);
+        Choix_exo choice(state_);
+        choice.show();
+        choice.Liste_titres->setCurrentRow(1);
+        QTest::mouseClick(choice.btn_fiche_peda, Qt::LeftButton);
+        QVERIFY(documents->opened.isEmpty());
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(sheet));
+    }
+
     void okGivesTheFileNameAndTheLineIsRemembered() {
         Choix_exo choice(state_);
         choice.show();

@@ -1,5 +1,7 @@
 #include "fixtures.h"
 #include "nom.h"
+#include "recorders.h"
+#include "services.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -102,6 +104,32 @@ private Q_SLOTS:
         QFile file(Nom::listPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Paul\r\n"));
+    }
+
+    void namesThatWindows1252CannotHoldKeepTheirLetters_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<bool>("said");
+        QTest::addRow("a name of Windows-1252 stays in it")
+            << "Zoé" << QByteArray("Anna\r\nPaul\r\nZo\xe9\r\n") << false;
+        QTest::addRow("another alphabet keeps the list in UTF-8")
+            << "Łukasz" << QByteArray("Anna\r\nPaul\r\n\xc5\x81ukasz\r\n") << true;
+    }
+    void namesThatWindows1252CannotHoldKeepTheirLetters() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, saved);
+        QFETCH(bool, said);
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        Nom form{QString()};
+        form.show();
+        type(form, name);
+        QTest::mouseClick(form.btn_ajouter, Qt::LeftButton);
+        QTest::mouseClick(form.btn_annuler, Qt::LeftButton);
+        QFile file(Nom::listPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+        QCOMPARE(dialogs->informations.size(), said ? 1 : 0);
+        QVERIFY(TextFile::readLines(Nom::listPath()).contains(name));
     }
 
     void escapeCancels() {

@@ -72,6 +72,17 @@ private Q_SLOTS:
         QCOMPARE(LessonList::DerniereNote(learner_, QStringLiteral("LEC_009.TXT")), QString());
     }
 
+    void aLongUtf8TitleIsReadWhole() {
+        QTemporaryDir folder;
+        QByteArray title = QByteArray("ti   Le\xc3\xa7on \xc3\xa0 relire ");
+        title += QByteArray(4095 - title.size(), 'x') + "\xc3\xa9t\xc3\xa9\r\ne1   a mi\r\n";
+        writeFile(folder.filePath(QStringLiteral("LEC_005.TXT")), title);
+        const QList<LessonList::Entry> entries = LessonList::RemplitLecons(folder.path(), learner_);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY2(entries.first().text.startsWith(QStringLiteral("005 Leçon à relire x")),
+                 qPrintable(entries.first().text));
+    }
+
     void arrivalSelection() {
         const QLocale french(QStringLiteral("fr_FR"));
         QList<LessonList::Entry> entries = LessonList::RemplitLecons(lessons_, learner_);
