@@ -33,7 +33,7 @@ SdlSoundChannel::SdlSoundChannel() {
     if (device_ == 0) {
         // No sound device: the silent output plays in real time all the same.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             device_ = openDevice(&SdlSoundChannel::fill, this);
         }
@@ -90,7 +90,8 @@ bool SdlSoundChannel::start(std::shared_ptr<const PcmSound> sound) {
     endDue_ = std::chrono::steady_clock::now() + kOutputDelay +
               std::chrono::microseconds(sound->frames() * 1000000 / PcmSound::kRate);
     SDL_LockAudioDevice(device_);
-    current_ = std::move(sound);
+    // The sound it replaces is let go after the lock, not while the output waits.
+    sound.swap(current_);
     position_ = 0;
     ++generation_;
     endReported_ = false;

@@ -28,6 +28,7 @@ public:
 
 struct Registry {
     std::unique_ptr<Dialogs> dialogs;
+    bool dialogsByDefault = false; // made by the factory, not set by the program
     std::function<std::unique_ptr<Dialogs>()> makeDialogs = [] {
         return std::make_unique<ErrorOutputDialogs>();
     };
@@ -47,6 +48,7 @@ Dialogs &dialogs() {
     Registry &r = registry();
     if (!r.dialogs) {
         r.dialogs = r.makeDialogs();
+        r.dialogsByDefault = true;
     }
     return *r.dialogs;
 }
@@ -57,10 +59,16 @@ RandomSource &random() {
 
 void setDialogs(std::unique_ptr<Dialogs> dialogs) {
     registry().dialogs = std::move(dialogs);
+    registry().dialogsByDefault = false;
 }
 
 void setDefaultDialogs(std::function<std::unique_ptr<Dialogs>()> make) {
-    registry().makeDialogs = std::move(make);
+    Registry &r = registry();
+    r.makeDialogs = std::move(make);
+    // Message boxes made before the real ones existed give way to them.
+    if (r.dialogsByDefault) {
+        r.dialogs.reset();
+    }
 }
 
 } // namespace Services

@@ -154,16 +154,22 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
     // The bytes go to a new file beside the old one, which they replace only once
     // they are whole on the disk: a full disk leaves the old file as it was, and a
     // link planted at the name is replaced, never followed.
-    const QString folder = QFileInfo(path).absolutePath();
-    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.enregistrement-XXXXXX"));
-    const int descriptor = ::mkstemp(temporary.data());
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath() +
+                                             QStringLiteral("/.enregistrement-XXXXXX"));
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         return false;
     }
-    const bool whole = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    // The new file keeps the old one's permissions; a new one gets the usual ones.
+    struct stat old {};
+    const mode_t mode = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
+                            ? (old.st_mode & 07777)
+                            : (0666 & ~currentUmask());
+    const bool whole =
+        writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
-    if (!whole || !closed || ::chmod(temporary.constData(), 0644 & ~currentUmask()) != 0 ||
-        ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!whole || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
     }

@@ -16,11 +16,11 @@
 int runPlayer(int argc, char *argv[], const QString &name, const char *folderVariable,
               const PlayerFactory &factory) {
     QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
     SingleInstance instance(name.toUpper());
     if (!instance.isFirst()) {
         return 0;
     }
-    DesktopSetup::prepare(app);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         TwipsStage::setProgramScale(

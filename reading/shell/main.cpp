@@ -10,12 +10,12 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
     // One Tilvano a user, as the players: a second start ends at once.
     SingleInstance instance(QStringLiteral("TILVANO"));
     if (!instance.isFirst()) {
         return 0;
     }
-    DesktopSetup::prepare(app);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // The exercise screen is the largest design area: it fills the screen.
         TwipsStage::setProgramScale(

@@ -1,6 +1,8 @@
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "desktopsetup.h"
+#include "messageboxdialogs.h"
+#include "services.h"
 #include "symbolglyphs.h"
 #include "testmain.h"
 
@@ -15,7 +17,14 @@ class TestDesktopSetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { DesktopSetup::prepare(*qApp); }
+    void initTestCase() {
+        // A problem reported before the program's windows exist (the temporary folder
+        // is chosen first) must not keep the real message boxes away afterwards.
+        Dialogs &early = Services::dialogs();
+        QVERIFY(dynamic_cast<MessageBoxDialogs *>(&early) == nullptr);
+        DesktopSetup::prepare(*qApp);
+        QVERIFY(dynamic_cast<MessageBoxDialogs *>(&Services::dialogs()) != nullptr);
+    }
 
     void designFontsFindTheirTwins_data() {
         QTest::addColumn<QString>("design");

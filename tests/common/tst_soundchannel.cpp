@@ -245,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(!cache.contains(one));
         QVERIFY(cache.contains(two));
         QVERIFY(cache.bytes() <= PcmSound::kRate * PcmSound::kChannels * sizeof(float) * 6 / 10);
-        // The file is replaced by a longer one: it is decoded anew.
+        // The file is replaced by a shorter one: it is decoded anew.
         QTest::qWait(20);
         QVERIFY(
             !Fixtures::makeTone(dir_.path(), QStringLiteral("deux.wav"), 0.2, &error).isEmpty());

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -168,6 +169,17 @@ private Q_SLOTS:
         putBytes(path, "Num\r\n001\tLes sons\r\n");
         QVERIFY(!TextFile::create(path, QStringLiteral("Num\r\n")));
         QCOMPARE(bytesOf(path), QByteArray("Num\r\n001\tLes sons\r\n"));
+    }
+
+    void aSavedFileKeepsItsPermissions() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        putBytes(path, "Paul\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+        QVERIFY(TextFile::write(path, QStringLiteral("Paul\r\nZoé\r\n")));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0660));
     }
 
     void aPlantedLinkIsNeverWrittenThrough() {
