@@ -4,6 +4,7 @@
 #include "e2_entends.h"
 #include "e4_commence_fini.h"
 #include "e5_montrer.h"
+#include "o1_remise_en_ordre.h"
 #include "screentable.h"
 
 void registerExerciseScreens(ScreenTable &table) {
@@ -11,8 +12,8 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<E2_entends>({QStringLiteral("e2")});
     table.add<E4_commence_fini>({QStringLiteral("e4"), QStringLiteral("e7")});
     table.add<E5_montrer>({QStringLiteral("e5"), QStringLiteral("c2")});
+    table.add<O1_remise_en_ordre>({QStringLiteral("o1")});
     table.addMissing({QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d4"),
                       QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r4"),
-                      QStringLiteral("r5"), QStringLiteral("r8"), QStringLiteral("r7"),
-                      QStringLiteral("o1")});
+                      QStringLiteral("r5"), QStringLiteral("r8"), QStringLiteral("r7")});
 }

@@ -96,6 +96,8 @@ private Q_SLOTS:
                                     QStringLiteral("e7   lune [sac] moto |  | h"),
                                     QStringLiteral("e5   le [chat] boit du lait"),
                                     QStringLiteral("c2   [le] chat boit [le] lait"),
+                                    QStringLiteral("mi   Remets les syllabes en ordre."),
+                                    QStringLiteral("o1   [ba].[teau] lo"),
                                 }));
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
@@ -104,12 +106,13 @@ private Q_SLOTS:
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
         QCOMPARE(child.screens, (QStringList{"E1_nb_syllabes", "E2_entends", "E4_commence_fini",
-                                             "E4_commence_fini", "E5_montrer", "E5_montrer"}));
-        QCOMPARE(result.items, 6);
+                                             "E4_commence_fini", "E5_montrer", "E5_montrer",
+                                             "O1_remise_en_ordre"}));
+        QCOMPARE(result.items, 7);
         QCOMPARE(result.errors, 2);
         QCOMPARE(
             TextFile::readLines(fixture.context->folders.Chemin_Bilans + QStringLiteral("AB.csv")),
-            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t06\t02\t06,67")});
+            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t07\t02\t07,14")});
         QVERIFY(fixture.dialogs->warnings.isEmpty());
     }
 

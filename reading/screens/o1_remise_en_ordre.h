@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exercisescreen.h"
+#include "orderingmodel.h"
+#include "worddisplay.h"
+
+#include <array>
+#include <QStringList>
+
+// Putting a word's syllables back in order: a row of empty slots under the
+// word's picture, and the syllables, mixed with distractors, in a shuffled row
+// below; each click moves a syllable into the next slot.
+class O1_remise_en_ordre : public ExerciseScreen {
+    Q_OBJECT
+
+public:
+    static constexpr int kPieces = 9;
+
+    O1_remise_en_ordre(TilvanoContext &context, QWidget *parent);
+    static QString refusal(const LessonLine &line);
+    static QStringList pictureStems(const LessonLine &line);
+
+    QList<QWidget *> rightAnswer() const override;
+    QList<QWidget *> wrongAnswer() const override;
+    const OrderingModel &model() const { return model_; }
+
+    std::array<RichTextBox *, kPieces> boxes{};
+    std::array<QLabel *, kPieces> dest{};
+    QLabel *Illustration;
+
+private:
+    void clickPiece(int index);
+    void clickOk();
+    void sendAllHome();
+    void showAssembled();
+    void showButton();
+    QList<QWidget *> boxesOf(const QList<int> &pieces) const;
+
+    QStringList pieces_;  // each piece without brackets, braces kept
+    QList<QPoint> homes_; // each box's home place (twips)
+    int lastTarget_ = 0;  // the word's syllables less one
+    OrderingModel model_;
+    WordSizes sizes_{28, 18};
+};

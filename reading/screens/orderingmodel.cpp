@@ -1,0 +1,73 @@
+#include "orderingmodel.h"
+
+#include <algorithm>
+
+OrderingModel::OrderingModel(QStringList letters, QString target, int slotCount)
+    : letters_(std::move(letters)), target_(std::move(target)), slots_(slotCount) {}
+
+OrderingModel::Move OrderingModel::click(int piece) {
+    if (isPlaced(piece) || button_ == AnswerButton::GoOn) {
+        allHome();
+        return Move::AllHome;
+    }
+    placed_.append(piece);
+    built_ += letters_.at(piece);
+    button_ = isFull() ? AnswerButton::Judge : AnswerButton::Hidden;
+    return Move::Placed;
+}
+
+ChoiceModel::Press OrderingModel::press() {
+    switch (button_) {
+    case AnswerButton::Hidden:
+        return ChoiceModel::Press::Nothing;
+    case AnswerButton::GoOn:
+        return ChoiceModel::Press::Finished;
+    case AnswerButton::TryAgain:
+        allHome();
+        return ChoiceModel::Press::Cleared;
+    case AnswerButton::Judge:
+        break;
+    }
+    if (built_ != target_) {
+        button_ = AnswerButton::TryAgain;
+        return ChoiceModel::Press::Wrong;
+    }
+    button_ = AnswerButton::GoOn;
+    return ChoiceModel::Press::Right;
+}
+
+void OrderingModel::allHome() {
+    placed_.clear();
+    built_.clear();
+    button_ = AnswerButton::Hidden;
+}
+
+QString OrderingModel::buildOf(const QList<int> &order) const {
+    QString text;
+    for (const int piece : order) {
+        text += letters_.at(piece);
+    }
+    return text;
+}
+
+QList<int> OrderingModel::rightOrder() const {
+    QList<int> order;
+    for (int piece = 0; piece < slots_ && piece < pieces(); ++piece) {
+        order.append(piece);
+    }
+    return buildOf(order) == target_ ? order : QList<int>();
+}
+
+QList<int> OrderingModel::wrongOrder() const {
+    QList<int> order = rightOrder();
+    if (order.isEmpty()) {
+        return {};
+    }
+    if (pieces() > slots_) {
+        // A distractor in the last slot.
+        order.last() = pieces() - 1;
+    } else {
+        std::reverse(order.begin(), order.end());
+    }
+    return buildOf(order) == target_ ? QList<int>() : order;
+}
