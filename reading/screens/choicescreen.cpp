@@ -66,18 +66,10 @@ void ChoiceScreen::refresh() {
     }
 }
 
-QList<QWidget *> ChoiceScreen::boxesOf(const QList<int> &indexes) const {
-    QList<QWidget *> widgets;
-    for (const int index : indexes) {
-        widgets.append(boxes_.at(index));
-    }
-    return widgets;
-}
-
 QList<QWidget *> ChoiceScreen::rightAnswer() const {
-    return boxesOf(model_.rightChoice());
+    return controlsAt(boxes_, model_.rightChoice());
 }
 
 QList<QWidget *> ChoiceScreen::wrongAnswer() const {
-    return boxesOf(model_.wrongChoice());
+    return controlsAt(boxes_, model_.wrongChoice());
 }

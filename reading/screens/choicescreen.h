@@ -27,7 +27,6 @@ protected:
 private:
     void answer();
     void refresh();
-    QList<QWidget *> boxesOf(const QList<int> &indexes) const;
 
     QList<RichTextBox *> boxes_;
     ChoiceModel model_;

@@ -38,6 +38,18 @@ public:
     virtual QList<QWidget *> rightAnswer() const = 0;
     virtual QList<QWidget *> wrongAnswer() const = 0;
 
+protected:
+    // The controls of a row at the indexes, in their order.
+    template <typename Controls>
+    static QList<QWidget *> controlsAt(const Controls &controls, const QList<int> &indexes) {
+        QList<QWidget *> widgets;
+        for (const int index : indexes) {
+            widgets.append(controls[index]);
+        }
+        return widgets;
+    }
+
+public:
     ClickLabel *Etiq_Consigne;
     ClickLabel *Btn_Quitter;
     PictureBox *Btn_Ok;

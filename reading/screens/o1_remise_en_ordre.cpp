@@ -201,18 +201,10 @@ void O1_remise_en_ordre::showAssembled() {
     }
 }
 
-QList<QWidget *> O1_remise_en_ordre::boxesOf(const QList<int> &pieces) const {
-    QList<QWidget *> widgets;
-    for (const int piece : pieces) {
-        widgets.append(boxes[piece]);
-    }
-    return widgets;
-}
-
 QList<QWidget *> O1_remise_en_ordre::rightAnswer() const {
-    return boxesOf(model_.rightOrder());
+    return controlsAt(boxes, model_.rightOrder());
 }
 
 QList<QWidget *> O1_remise_en_ordre::wrongAnswer() const {
-    return boxesOf(model_.wrongOrder());
+    return controlsAt(boxes, model_.wrongOrder());
 }

@@ -34,7 +34,6 @@ private:
     void sendAllHome();
     void showAssembled();
     void showButton();
-    QList<QWidget *> boxesOf(const QList<int> &pieces) const;
 
     QStringList pieces_;  // each piece without brackets, braces kept
     QList<QPoint> homes_; // each box's home place (twips)
