@@ -51,7 +51,7 @@ void wait(int milliseconds) {
 
 // The server's floor: a tone written to a fresh direct stream.
 Figures directStream(const SinkRecorder &recorder, int plays) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SinkRecorder::kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, SinkRecorder::kRate, 1};
     std::vector<short> tone(SinkRecorder::kRate / 5);
     for (std::size_t i = 0; i < tone.size(); ++i) {
         tone[i] = short(12000 * std::sin(2 * M_PI * 440 * double(i) / SinkRecorder::kRate));
@@ -59,7 +59,7 @@ Figures directStream(const SinkRecorder &recorder, int plays) {
     Figures figures;
     int error = 0;
     pa_simple *stream = pa_simple_new(nullptr, "bench_sound", PA_STREAM_PLAYBACK, nullptr, "direct",
-                                      &spec, nullptr, nullptr, &error);
+                                      &format, nullptr, nullptr, &error);
     if (stream == nullptr) {
         return figures;
     }
@@ -111,8 +111,6 @@ Figures firstPlays(const QStringList &files, const SinkRecorder &recorder) {
 
 int main(int argc, char *argv[]) {
     Fixtures::isolateEnvironment();
-    qunsetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     PrivateSoundServer server;
     QString error;
     if (!server.start(&error)) {

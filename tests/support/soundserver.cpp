@@ -10,20 +10,21 @@
 
 namespace {
 
-pa_sample_spec monoSpec() {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = SinkRecorder::kRate;
-    spec.channels = 1;
-    return spec;
+// Mono 16-bit samples at the recorder's rate.
+pa_sample_spec monoFormat() {
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = SinkRecorder::kRate;
+    format.channels = 1;
+    return format;
 }
 
 // True when a server answers at $PULSE_SERVER (or the default place).
 bool serverAnswers() {
-    const pa_sample_spec spec = monoSpec();
+    const pa_sample_spec format = monoFormat();
     int error = 0;
     pa_simple *probe = pa_simple_new(nullptr, "suite-test", PA_STREAM_RECORD, nullptr, "probe",
-                                     &spec, nullptr, nullptr, &error);
+                                     &format, nullptr, nullptr, &error);
     if (probe == nullptr) {
         return false;
     }
@@ -93,13 +94,13 @@ SinkRecorder::~SinkRecorder() {
 }
 
 bool SinkRecorder::start(QString *error) {
-    const pa_sample_spec spec = monoSpec();
+    const pa_sample_spec format = monoFormat();
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.fragsize = kRate / 1000 * sizeof(short);
     int code = 0;
     stream_ = pa_simple_new(nullptr, "suite-test", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                            "sink monitor", &spec, nullptr, &attributes, &code);
+                            "sink monitor", &format, nullptr, &attributes, &code);
     if (stream_ == nullptr) {
         *error = QStringLiteral("cannot record the sink: ") + QString::fromUtf8(pa_strerror(code));
         return false;

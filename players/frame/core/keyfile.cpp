@@ -2,11 +2,9 @@
 
 #include "coreservices.h"
 #include "dialogs.h"
-#include "fileservices.h"
 #include "textfile.h"
 
 #include <cmath>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -31,32 +29,8 @@ QString endedByCrLf(const QString &text) {
 namespace KeyFile {
 
 QString LitFichier(const QString &path) {
-    if (!FichierExiste(path)) {
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
     // A line ends at CR LF, a lone CR or a lone LF (a file saved by a Linux editor).
-    const QString text = TextFile::decode(file.readAll());
-    QString result;
-    QString line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\r' || text.at(i) == u'\n') {
-            result += line + kCrLf;
-            line.clear();
-            if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-                ++i;
-            }
-        } else {
-            line += text.at(i);
-        }
-    }
-    if (!line.isEmpty()) {
-        result += line + kCrLf;
-    }
-    return result;
+    return TextFile::joinLines(TextFile::readLines(path));
 }
 
 bool EcritFichier(const QString &path, const QString &text) {
