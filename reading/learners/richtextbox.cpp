@@ -154,6 +154,12 @@ bool RichTextBox::isCentred() const {
     return document()->firstBlock().blockFormat().alignment().testFlag(Qt::AlignHCenter);
 }
 
+QPoint RichTextBox::pointBefore(int position) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    return cursorRect(cursor).center() + QPoint(0, lineOffset_);
+}
+
 void RichTextBox::mousePressEvent(QMouseEvent *event) {
     event->accept();
 }

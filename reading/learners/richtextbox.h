@@ -34,6 +34,8 @@ public:
     void setBorder(bool border);
     bool hasBorder() const;
 
+    // The point of the box (in its viewport) whose click gives this caret position.
+    QPoint pointBefore(int position) const;
     QColor colourAt(int position) const;
     QString familyAt(int position) const;
     bool isCentred() const;

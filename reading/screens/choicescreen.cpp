@@ -24,24 +24,18 @@ void ChoiceScreen::choose(int index) {
 }
 
 void ChoiceScreen::answer() {
-    switch (model_.press()) {
-    case ChoiceModel::Press::Nothing:
-        return;
-    case ChoiceModel::Press::Finished:
-        finish();
-        return;
-    case ChoiceModel::Press::Cleared:
-        refresh();
-        return;
-    case ChoiceModel::Press::Wrong:
-        refresh();
-        verdict(false);
-        return;
-    case ChoiceModel::Press::Right:
-        refresh();
-        verdict(true);
+    const ChoiceModel::Press press = model_.press();
+    showPress(press, model_.button());
+}
+
+void ChoiceScreen::showCleared() {
+    refresh();
+}
+
+void ChoiceScreen::showJudged(bool right) {
+    refresh();
+    if (right) {
         afterRight();
-        return;
     }
 }
 
@@ -50,26 +44,13 @@ void ChoiceScreen::refresh() {
         boxes_.at(i)->setBackground(model_.isChosen(i) ? DesignControls::kHighlight
                                                        : QColor(Qt::white));
     }
-    switch (model_.button()) {
-    case AnswerButton::Hidden:
-        showOk(AnswerButton::Hidden);
-        break;
-    case AnswerButton::Judge:
-        showOk(AnswerButton::Judge, Bitmap::ThumbsUp);
-        break;
-    case AnswerButton::TryAgain:
-        showOk(AnswerButton::TryAgain, Bitmap::RedCross, QStringLiteral("corrige"));
-        break;
-    case AnswerButton::GoOn:
-        showOk(AnswerButton::GoOn, Bitmap::GreenTick, QStringLiteral("suite"));
-        break;
-    }
+    offer(model_.button());
 }
 
-QList<QWidget *> ChoiceScreen::rightAnswer() const {
+QList<ScreenClick> ChoiceScreen::rightAnswer() const {
     return controlsAt(boxes_, model_.rightChoice());
 }
 
-QList<QWidget *> ChoiceScreen::wrongAnswer() const {
+QList<ScreenClick> ChoiceScreen::wrongAnswer() const {
     return controlsAt(boxes_, model_.wrongChoice());
 }

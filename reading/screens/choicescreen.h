@@ -10,8 +10,8 @@ class ChoiceScreen : public ExerciseScreen {
 
 public:
     const ChoiceModel &model() const { return model_; }
-    QList<QWidget *> rightAnswer() const override;
-    QList<QWidget *> wrongAnswer() const override;
+    QList<ScreenClick> rightAnswer() const override;
+    QList<ScreenClick> wrongAnswer() const override;
 
 protected:
     ChoiceScreen(TilvanoContext &context, const QString &name, QWidget *parent);
@@ -27,6 +27,8 @@ protected:
 private:
     void answer();
     void refresh();
+    void showCleared() override;
+    void showJudged(bool right) override;
 
     QList<RichTextBox *> boxes_;
     ChoiceModel model_;

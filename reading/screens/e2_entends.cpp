@@ -60,11 +60,11 @@ E2_entends::E2_entends(TilvanoContext &context, QWidget *parent)
     focusSink();
 }
 
-QList<QWidget *> E2_entends::rightAnswer() const {
+QList<ScreenClick> E2_entends::rightAnswer() const {
     return {ear(heard_)};
 }
 
-QList<QWidget *> E2_entends::wrongAnswer() const {
+QList<ScreenClick> E2_entends::wrongAnswer() const {
     return {ear(!heard_)};
 }
 

@@ -12,8 +12,8 @@ public:
     static QString refusal(const LessonLine &line);
     static QStringList pictureStems(const LessonLine &line);
 
-    QList<QWidget *> rightAnswer() const override;
-    QList<QWidget *> wrongAnswer() const override;
+    QList<ScreenClick> rightAnswer() const override;
+    QList<ScreenClick> wrongAnswer() const override;
 
     RichTextBox *RichTextBox1;
     QLabel *Illustration;

@@ -26,14 +26,15 @@ constexpr QRect kConsigne{(13755 - 10875) / 2, 240, 10875, 435};
 constexpr QSize kCross{555, 375};
 } // namespace
 
-ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent)
+ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent,
+                               QSize inner)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context), line_(context.currentExerciseLine) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Tilvano"));
     setModal(true);
     const TwipsStage &stage = TwipsStage::program();
-    stage.resize(this, kInnerSize);
+    stage.resize(this, inner);
     setFixedSize(size());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -88,6 +89,43 @@ void ExerciseScreen::showOk(AnswerButton offer, int bitmap, const QString &tag) 
     Btn_Ok->setBitmap(bitmap);
     Btn_Ok->setProperty("Tag", tag);
     Btn_Ok->show();
+}
+
+void ExerciseScreen::offer(AnswerButton offer) {
+    switch (offer) {
+    case AnswerButton::Hidden:
+        showOk(AnswerButton::Hidden);
+        break;
+    case AnswerButton::Judge:
+        showOk(AnswerButton::Judge, Bitmap::ThumbsUp);
+        break;
+    case AnswerButton::TryAgain:
+        showOk(AnswerButton::TryAgain, Bitmap::RedCross, tryAgainTag_);
+        break;
+    case AnswerButton::GoOn:
+        showOk(AnswerButton::GoOn, Bitmap::GreenTick, QStringLiteral("suite"));
+        break;
+    }
+}
+
+void ExerciseScreen::showPress(ChoiceModel::Press press, AnswerButton now) {
+    switch (press) {
+    case ChoiceModel::Press::Nothing:
+        return;
+    case ChoiceModel::Press::Finished:
+        finish();
+        return;
+    case ChoiceModel::Press::Cleared:
+        showCleared();
+        offer(now);
+        return;
+    case ChoiceModel::Press::Wrong:
+    case ChoiceModel::Press::Right:
+        showJudged(press == ChoiceModel::Press::Right);
+        offer(now);
+        verdict(press == ChoiceModel::Press::Right);
+        return;
+    }
 }
 
 void ExerciseScreen::placeOk(int top) {

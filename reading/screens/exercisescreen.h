@@ -14,6 +14,14 @@ class RichTextBox;
 class QWidget;
 struct TilvanoContext;
 
+// A click of the child on a control: in a word box, just before the character at
+// this position of its text, or in its middle when no position is given.
+struct ScreenClick {
+    ScreenClick(QWidget *widget, int at = -1) : control(widget), position(at) {}
+    QWidget *control;
+    int position;
+};
+
 // What every exercise screen shares: the modal white window, the instruction
 // label that says itself again, the quit cross, the answer button with its
 // states, the word pictures that play their word, the focus sink and the
@@ -30,19 +38,20 @@ public:
     static constexpr int kFrame = 3000;
     static constexpr QRect kCentredFrame{(kInnerSize.width() - kFrame) / 2, 960, kFrame, kFrame};
 
-    ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent);
+    ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent,
+                   QSize inner = kInnerSize);
 
     AnswerButton answerButton() const { return answerButton_; }
     // The controls that a child clicks, in order, to give the right answer, or a
     // wrong one, before the answer button.
-    virtual QList<QWidget *> rightAnswer() const = 0;
-    virtual QList<QWidget *> wrongAnswer() const = 0;
+    virtual QList<ScreenClick> rightAnswer() const = 0;
+    virtual QList<ScreenClick> wrongAnswer() const = 0;
 
 protected:
     // The controls of a row at the indexes, in their order.
     template <typename Controls>
-    static QList<QWidget *> controlsAt(const Controls &controls, const QList<int> &indexes) {
-        QList<QWidget *> widgets;
+    static QList<ScreenClick> controlsAt(const Controls &controls, const QList<int> &indexes) {
+        QList<ScreenClick> widgets;
         for (const int index : indexes) {
             widgets.append(controls[index]);
         }
@@ -66,6 +75,16 @@ protected:
 
     // Shows the answer button with its picture and tag, or hides it.
     void showOk(AnswerButton offer, int bitmap = 0, const QString &tag = {});
+    // Shows the answer button as the answer offers it: the thumb for a verdict, the
+    // red cross to try again (with the screen's tag for it, "corrige" unless set),
+    // the green tick to go on.
+    void offer(AnswerButton offer);
+    void setTryAgainTag(const QString &tag) { tryAgainTag_ = tag; }
+    // Shows what a press on the answer button did, the button now offering this: the
+    // screen closes, or shows its answer cleared or judged, and the verdict is heard.
+    void showPress(ChoiceModel::Press press, AnswerButton now);
+    virtual void showCleared() {}
+    virtual void showJudged(bool right) { Q_UNUSED(right); }
     // Places the answer button centred on the inner width at this top.
     void placeOk(int top);
     // The picture of a word, fitted into its square frame; a click plays the word.
@@ -93,5 +112,6 @@ private:
     LessonLine line_;
     Quit quit_ = Quit::AfterQuestion;
     AnswerButton answerButton_ = AnswerButton::Hidden;
+    QString tryAgainTag_ = QStringLiteral("corrige");
     bool finishing_ = false;
 };

@@ -1,17 +1,15 @@
 #include "o1_remise_en_ordre.h"
 
-#include "clicklabel.h"
 #include "designcontrols.h"
-#include "picturebox.h"
-#include "pictures.h"
 #include "randomsource.h"
 #include "richtextbox.h"
 #include "services.h"
 #include "twipsstage.h"
 #include "wordhelpers.h"
 #include "wordmarks.h"
+#include "wordrow.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 #include <QLabel>
 
 namespace {
@@ -58,7 +56,8 @@ QStringList O1_remise_en_ordre::pictureStems(const LessonLine &line) {
 }
 
 O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
-    : ExerciseScreen(context, QStringLiteral("O1_remise_en_ordre"), parent) {
+    : SlotScreen(context, QStringLiteral("O1_remise_en_ordre"), parent, kInnerSize,
+                 AfterRight::SendHome) {
     // Under the row of pieces.
     placeOk(6300);
     const QString word = wordOf(line().payload);
@@ -67,13 +66,11 @@ O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
                                 {centredLeft(kFrame), 1020, kFrame, kFrame}, WordMarks::stem(word));
     const QStringList pieces = piecesOf(line().payload);
     QStringList letters;
-    QList<int> widths;
-    int widest = 0;
+    QStringList measured;
     for (int i = 0; i < kPieces; ++i) {
         boxes[i] = wordBox(DesignControls::arrayName(QStringLiteral("RichTextBox"), i),
                            {0, kRowTop, 0, kHeight});
         boxes[i]->hide();
-        connect(boxes[i], &RichTextBox::clicked, this, [this, i] { clickPiece(i); });
         dest[i] = new QLabel(this);
         dest[i]->setObjectName(DesignControls::arrayName(QStringLiteral("dest"), i));
         dest[i]->hide();
@@ -82,17 +79,15 @@ O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
         const QString &piece = pieces.at(i);
         pieces_.append(WordMarks::withoutBrackets(piece));
         letters.append(piece.startsWith(u'[') ? WordMarks::letters(pieces_.last()) : QString());
-        const QString measured = WordMarks::letters(pieces_.last());
-        // As wide as the piece in either font, with the margins of every word box.
-        const int width =
-            std::max(RichTextBox::widthFor(measured, QStringLiteral("Arial"), sizes_.points),
-                     RichTextBox::widthFor(measured, QStringLiteral("habits"), sizes_.points));
-        widths.append(width);
-        widest = std::max(widest, width);
+        measured.append(WordMarks::letters(pieces_.last()));
         boxes[i]->setBorder(true);
         boxes[i]->setProperty("Tag", letters.last());
     }
-    model_ = OrderingModel(letters, RetireBalises(word), lastTarget_ + 1);
+    // As wide as the piece in either font, the whole row within the window.
+    const WordRow row = WordRow::fit(measured, {QStringLiteral("Arial"), QStringLiteral("habits")},
+                                     sizes_.points, kRowGap, kInnerSize.width() - 2 * kEdge);
+    sizes_ = {row.points, sizes_.maskedPoints * row.points / sizes_.points};
+    const int widest = *std::max_element(row.widths.begin(), row.widths.end());
     const TwipsStage &stage = TwipsStage::program();
     // The slots the word needs, all as wide as the widest piece.
     int left = (kInnerSize.width() - ((lastTarget_ + 1) * widest + lastTarget_ * kSlotGap)) / 2;
@@ -103,86 +98,28 @@ O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
     // The pieces in a shuffled row, never in their natural order.
     const QString order =
         PermutationAleatoire(static_cast<int>(pieces.size()) - 1, Services::random());
-    int total = 0;
-    for (const int width : std::as_const(widths)) {
-        total += width;
-    }
-    left = (kInnerSize.width() - (total + (int(pieces.size()) - 1) * kRowGap)) / 2;
-    homes_.resize(pieces.size());
+    left = (kInnerSize.width() - row.total) / 2;
     for (int k = 0; k < pieces.size(); ++k) {
         const int i = order.mid(2 * k, 2).toInt();
-        homes_[i] = QPoint(left, kRowTop);
-        stage.place(boxes[i], {left, kRowTop, widths.at(i), kHeight});
-        left += widths.at(i) + kRowGap;
+        stage.place(boxes[i], {left, kRowTop, row.widths.at(i), kHeight});
+        left += row.widths.at(i) + kRowGap;
     }
     for (int i = 0; i < pieces.size(); ++i) {
         writeWord(boxes[i], pieces_.at(i), line().display, sizes_);
         boxes[i]->show();
     }
-    connect(Btn_Ok, &ClickLabel::clicked, this, &O1_remise_en_ordre::clickOk);
+    setPieces({boxes.begin(), boxes.begin() + pieces.size()},
+              OrderingModel(letters, RetireBalises(word), lastTarget_ + 1));
     focusSink();
 }
 
-void O1_remise_en_ordre::clickPiece(int index) {
-    if (model_.click(index) == OrderingModel::Move::AllHome) {
-        sendAllHome();
-    } else {
-        const QRect slot = TwipsStage::twipsOf(dest[model_.slotOf(index)]);
-        boxes[index]->hide();
-        QCoreApplication::processEvents();
-        TwipsStage::program().move(boxes[index], slot.topLeft());
-        QCoreApplication::processEvents();
-        boxes[index]->show();
-    }
-    focusSink();
-    showButton();
+QPoint O1_remise_en_ordre::slotPlace(int piece) {
+    return TwipsStage::twipsOf(dest[model().slotOf(piece)]).topLeft();
 }
 
-void O1_remise_en_ordre::showButton() {
-    const bool full = model_.button() == AnswerButton::Judge;
-    for (int i = 0; i < pieces_.size(); ++i) {
-        boxes[i]->setEnabled(!full || model_.isPlaced(i));
-    }
-    if (full) {
-        showOk(AnswerButton::Judge, Bitmap::ThumbsUp);
-    } else {
-        showOk(AnswerButton::Hidden);
-    }
-}
-
-void O1_remise_en_ordre::sendAllHome() {
-    for (int i = 0; i < pieces_.size(); ++i) {
-        TwipsStage::program().move(boxes[i], homes_.at(i));
-        boxes[i]->setEnabled(true);
-    }
-}
-
-void O1_remise_en_ordre::clickOk() {
-    switch (model_.press()) {
-    case ChoiceModel::Press::Nothing:
-        return;
-    case ChoiceModel::Press::Finished:
-        finish();
-        return;
-    case ChoiceModel::Press::Cleared:
-        sendAllHome();
-        showButton();
-        return;
-    case ChoiceModel::Press::Wrong:
-        showOk(AnswerButton::TryAgain, Bitmap::RedCross, QStringLiteral("corrige"));
-        verdict(false);
-        return;
-    case ChoiceModel::Press::Right:
-        showAssembled();
-        showOk(AnswerButton::GoOn, Bitmap::GreenTick, QStringLiteral("suite"));
-        verdict(true);
-        return;
-    }
-}
-
-void O1_remise_en_ordre::showAssembled() {
+void O1_remise_en_ordre::showRight() {
     const TwipsStage &stage = TwipsStage::program();
-    const WordSizes plain{28, 28};
+    const WordSizes plain{sizes_.points, sizes_.points};
     int sum = 0;
     for (int i = 0; i <= lastTarget_; ++i) {
         sum += TwipsStage::twipsOf(boxes[i]).width();
@@ -199,12 +136,4 @@ void O1_remise_en_ordre::showAssembled() {
             boxes[i]->show();
         }
     }
-}
-
-QList<QWidget *> O1_remise_en_ordre::rightAnswer() const {
-    return controlsAt(boxes, model_.rightOrder());
-}
-
-QList<QWidget *> O1_remise_en_ordre::wrongAnswer() const {
-    return controlsAt(boxes, model_.wrongOrder());
 }

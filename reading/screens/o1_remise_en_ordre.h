@@ -1,7 +1,6 @@
 #pragma once
 
-#include "exercisescreen.h"
-#include "orderingmodel.h"
+#include "slotscreen.h"
 #include "worddisplay.h"
 
 #include <array>
@@ -10,7 +9,7 @@
 // Putting a word's syllables back in order: a row of empty slots under the
 // word's picture, and the syllables, mixed with distractors, in a shuffled row
 // below; each click moves a syllable into the next slot.
-class O1_remise_en_ordre : public ExerciseScreen {
+class O1_remise_en_ordre : public SlotScreen {
     Q_OBJECT
 
 public:
@@ -20,24 +19,15 @@ public:
     static QString refusal(const LessonLine &line);
     static QStringList pictureStems(const LessonLine &line);
 
-    QList<QWidget *> rightAnswer() const override;
-    QList<QWidget *> wrongAnswer() const override;
-    const OrderingModel &model() const { return model_; }
-
     std::array<RichTextBox *, kPieces> boxes{};
     std::array<QLabel *, kPieces> dest{};
     QLabel *Illustration;
 
 private:
-    void clickPiece(int index);
-    void clickOk();
-    void sendAllHome();
-    void showAssembled();
-    void showButton();
+    QPoint slotPlace(int piece) override;
+    void showRight() override;
 
-    QStringList pieces_;  // each piece without brackets, braces kept
-    QList<QPoint> homes_; // each box's home place (twips)
-    int lastTarget_ = 0;  // the word's syllables less one
-    OrderingModel model_;
+    QStringList pieces_; // each piece without brackets, braces kept
+    int lastTarget_ = 0; // the word's syllables less one
     WordSizes sizes_{28, 18};
 };

@@ -1,7 +1,5 @@
 #include "orderingmodel.h"
 
-#include <algorithm>
-
 OrderingModel::OrderingModel(QStringList letters, QString target, int slotCount)
     : letters_(std::move(letters)), target_(std::move(target)), slots_(slotCount) {}
 
@@ -50,24 +48,33 @@ QString OrderingModel::buildOf(const QList<int> &order) const {
     return text;
 }
 
+bool OrderingModel::search(QList<int> &order, bool right) const {
+    const QString built = buildOf(order);
+    if (order.size() == slots_) {
+        return (built == target_) == right;
+    }
+    // A right answer can only grow from the beginning of the word.
+    if (right && !target_.startsWith(built)) {
+        return false;
+    }
+    for (int piece = 0; piece < pieces(); ++piece) {
+        if (!order.contains(piece)) {
+            order.append(piece);
+            if (search(order, right)) {
+                return true;
+            }
+            order.removeLast();
+        }
+    }
+    return false;
+}
+
 QList<int> OrderingModel::rightOrder() const {
     QList<int> order;
-    for (int piece = 0; piece < slots_ && piece < pieces(); ++piece) {
-        order.append(piece);
-    }
-    return buildOf(order) == target_ ? order : QList<int>();
+    return search(order, true) ? order : QList<int>();
 }
 
 QList<int> OrderingModel::wrongOrder() const {
-    QList<int> order = rightOrder();
-    if (order.isEmpty()) {
-        return {};
-    }
-    if (pieces() > slots_) {
-        // A distractor in the last slot.
-        order.last() = pieces() - 1;
-    } else {
-        std::reverse(order.begin(), order.end());
-    }
-    return buildOf(order) == target_ ? QList<int>() : order;
+    QList<int> order;
+    return search(order, false) ? order : QList<int>();
 }

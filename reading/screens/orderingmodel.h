@@ -35,13 +35,15 @@ public:
     ChoiceModel::Press press();
 
     // The pieces to click, in order, for a right answer and for a wrong one (empty
-    // when no order of the pieces is wrong).
+    // when there is none).
     QList<int> rightOrder() const;
     QList<int> wrongOrder() const;
 
 private:
     void allHome();
     QString buildOf(const QList<int> &order) const;
+    // Completes the order with pieces at home into a full row judged right, or wrong.
+    bool search(QList<int> &order, bool right) const;
 
     QStringList letters_;
     QString target_;

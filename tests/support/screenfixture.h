@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercisescreen.h"
 #include "recorders.h"
 #include "richtextbox.h"
 #include "services.h"
@@ -44,8 +45,19 @@ public:
         return dir.path() + QStringLiteral("/bases/") + name;
     }
 
-    static void clickBox(RichTextBox *box) {
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+    static void clickBox(RichTextBox *box, int position = -1) {
+        const QPoint at =
+            position < 0 ? box->viewport()->rect().center() : box->pointBefore(position);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // A click of the child, as a screen gives it.
+    static void click(const ScreenClick &click) {
+        if (auto *box = qobject_cast<RichTextBox *>(click.control)) {
+            clickBox(box, click.position);
+        } else {
+            QTest::mouseClick(click.control, Qt::LeftButton);
+        }
     }
 
     QTemporaryDir dir;

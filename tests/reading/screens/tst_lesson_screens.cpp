@@ -14,14 +14,6 @@
 
 namespace {
 
-void click(QWidget *widget) {
-    if (auto *box = qobject_cast<RichTextBox *>(widget)) {
-        ScreenFixture::clickBox(box);
-    } else {
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
-}
-
 // Answers whatever exercise screen is open, as a child would, with the answer
 // that the screen holds: the screens whose names are listed get a wrong answer
 // first, taken back before the right one.
@@ -36,7 +28,7 @@ public:
 private:
     static void pressOk(ExerciseScreen *screen) {
         if (screen->isVisible() && screen->answerButton() != AnswerButton::Hidden) {
-            click(screen->Btn_Ok);
+            ScreenFixture::click(screen->Btn_Ok);
         }
     }
 
@@ -47,8 +39,8 @@ private:
         }
         screens.append(screen->objectName());
         if (wrongFirst_.removeOne(screen->objectName())) {
-            for (QWidget *control : screen->wrongAnswer()) {
-                click(control);
+            for (const ScreenClick &control : screen->wrongAnswer()) {
+                ScreenFixture::click(control);
             }
             if (screen->answerButton() == AnswerButton::Judge) {
                 pressOk(screen);
@@ -57,8 +49,8 @@ private:
                 pressOk(screen);
             }
         }
-        for (QWidget *control : screen->rightAnswer()) {
-            click(control);
+        for (const ScreenClick &control : screen->rightAnswer()) {
+            ScreenFixture::click(control);
         }
         if (screen->answerButton() == AnswerButton::Judge) {
             pressOk(screen);
