@@ -1,5 +1,6 @@
 #include "screenregistry.h"
 
+#include "d1_recycle_syllabes.h"
 #include "e1_nb_syllabes.h"
 #include "e2_entends.h"
 #include "e4_commence_fini.h"
@@ -13,7 +14,8 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<E4_commence_fini>({QStringLiteral("e4"), QStringLiteral("e7")});
     table.add<E5_montrer>({QStringLiteral("e5"), QStringLiteral("c2")});
     table.add<O1_remise_en_ordre>({QStringLiteral("o1")});
-    table.addMissing({QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d4"),
+    table.add<D1_Recycle_syllabes>({QStringLiteral("d1")});
+    table.addMissing({QStringLiteral("d2"), QStringLiteral("d4"),
                       QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r4"),
                       QStringLiteral("r5"), QStringLiteral("r8"), QStringLiteral("r7")});
 }
