@@ -31,6 +31,7 @@ ChoiceModel::Press ChoiceModel::press() {
         button_ = AnswerButton::Hidden;
         return Press::Cleared;
     case AnswerButton::Hidden:
+    case AnswerButton::Model:
         return Press::Nothing;
     case AnswerButton::Judge:
         break;

@@ -3,8 +3,9 @@
 #include <QList>
 
 // What a screen's answer button offers: nothing yet, a verdict on the answer,
-// another try after a wrong one, or the way on after the right one.
-enum class AnswerButton { Hidden, Judge, TryAgain, GoOn };
+// another try after a wrong one, the way on after the right one, or the start of
+// the work once a written model has been seen.
+enum class AnswerButton { Hidden, Judge, TryAgain, GoOn, Model };
 
 // The answer of a screen where the child chooses boxes: which boxes are right,
 // which are chosen, and what the answer button offers. Plain values, so that a

@@ -96,7 +96,7 @@ QStringList D1_Recycle_syllabes::pictureStems(const LessonLine &line) {
 
 D1_Recycle_syllabes::D1_Recycle_syllabes(TilvanoContext &context, QWidget *parent)
     : SlotScreen(context, QStringLiteral("D1_Recycle_syllabes"), parent, kSize, AfterRight::Close) {
-    setTryAgainTag(QStringLiteral("faux"));
+    setButtonTags({}, QStringLiteral("faux"));
     const QStringList words = wordsOf(line());
     const int sources = static_cast<int>(words.size()) - 1;
     const QList<int> lefts = frameLefts(kSize.width(), sources);

@@ -97,7 +97,7 @@ void ExerciseScreen::offer(AnswerButton offer) {
         showOk(AnswerButton::Hidden);
         break;
     case AnswerButton::Judge:
-        showOk(AnswerButton::Judge, Bitmap::ThumbsUp);
+        showOk(AnswerButton::Judge, Bitmap::ThumbsUp, judgeTag_);
         break;
     case AnswerButton::TryAgain:
         showOk(AnswerButton::TryAgain, Bitmap::RedCross, tryAgainTag_);
@@ -105,7 +105,15 @@ void ExerciseScreen::offer(AnswerButton offer) {
     case AnswerButton::GoOn:
         showOk(AnswerButton::GoOn, Bitmap::GreenTick, QStringLiteral("suite"));
         break;
+    case AnswerButton::Model:
+        showOk(AnswerButton::Model, Bitmap::Arrow, QStringLiteral("modele"));
+        break;
     }
+}
+
+void ExerciseScreen::setButtonTags(const QString &judge, const QString &tryAgain) {
+    judgeTag_ = judge;
+    tryAgainTag_ = tryAgain;
 }
 
 void ExerciseScreen::showPress(ChoiceModel::Press press, AnswerButton now) {

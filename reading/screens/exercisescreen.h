@@ -76,10 +76,11 @@ protected:
     // Shows the answer button with its picture and tag, or hides it.
     void showOk(AnswerButton offer, int bitmap = 0, const QString &tag = {});
     // Shows the answer button as the answer offers it: the thumb for a verdict, the
-    // red cross to try again (with the screen's tag for it, "corrige" unless set),
-    // the green tick to go on.
+    // red cross to try again, the green tick to go on, the arrow after a model.
     void offer(AnswerButton offer);
-    void setTryAgainTag(const QString &tag) { tryAgainTag_ = tag; }
+    // The tags that name a verdict asked for and another try on this screen (none
+    // and "corrige" unless set).
+    void setButtonTags(const QString &judge, const QString &tryAgain);
     // Shows what a press on the answer button did, the button now offering this: the
     // screen closes, or shows its answer cleared or judged, and the verdict is heard.
     void showPress(ChoiceModel::Press press, AnswerButton now);
@@ -112,6 +113,7 @@ private:
     LessonLine line_;
     Quit quit_ = Quit::AfterQuestion;
     AnswerButton answerButton_ = AnswerButton::Hidden;
+    QString judgeTag_;
     QString tryAgainTag_ = QStringLiteral("corrige");
     bool finishing_ = false;
 };

@@ -17,6 +17,7 @@ OrderingModel::Move OrderingModel::click(int piece) {
 ChoiceModel::Press OrderingModel::press() {
     switch (button_) {
     case AnswerButton::Hidden:
+    case AnswerButton::Model:
         return ChoiceModel::Press::Nothing;
     case AnswerButton::GoOn:
         return ChoiceModel::Press::Finished;

@@ -38,6 +38,9 @@ private:
             return;
         }
         screens.append(screen->objectName());
+        if (screen->answerButton() == AnswerButton::Model) {
+            pressOk(screen);
+        }
         if (wrongFirst_.removeOne(screen->objectName())) {
             for (const ScreenClick &control : screen->wrongAnswer()) {
                 ScreenFixture::click(control);
