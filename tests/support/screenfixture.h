@@ -38,6 +38,14 @@ public:
         context->exerciseSuccess = true;
     }
 
+    // The screen of the lesson line, shown.
+    template <typename Screen> std::unique_ptr<Screen> open(const QString &exercise) {
+        setLine(exercise);
+        auto screen = std::make_unique<Screen>(*context, nullptr);
+        screen->show();
+        return screen;
+    }
+
     QString ressource(const QString &name) const {
         return dir.path() + QStringLiteral("/Ressources/") + name;
     }

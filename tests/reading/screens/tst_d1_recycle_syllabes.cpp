@@ -22,13 +22,6 @@ class TestD1 : public QObject {
 
     std::unique_ptr<ScreenFixture> fixture_;
 
-    std::unique_ptr<D1_Recycle_syllabes> open(const QString &line) {
-        fixture_->setLine(line);
-        auto screen = std::make_unique<D1_Recycle_syllabes>(*fixture_->context, nullptr);
-        screen->show();
-        return screen;
-    }
-
 private Q_SLOTS:
     void initTestCase() { DesktopSetup::prepare(*qApp); }
     void init() { fixture_ = std::make_unique<ScreenFixture>(); }
@@ -47,7 +40,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QList<int>, frameLefts);
         fixture_->addPicture(QStringLiteral("gateau"));
-        const auto screen = open(line);
+        const auto screen = fixture_->open<D1_Recycle_syllabes>(line);
         QCOMPARE(screen->size(),
                  TwipsStage::program().toPixels(QRect({}, D1_Recycle_syllabes::kSize)).size());
         for (int i = 0; i < frameLefts.size(); ++i) {
@@ -69,7 +62,8 @@ private Q_SLOTS:
     }
 
     void syllablesGoDownInTurnAndAreJudgedWithTheirCase() {
-        const auto screen = open(QStringLiteral("d1   ba.teau Ba.lai ba.{t}eau"));
+        const auto screen =
+            fixture_->open<D1_Recycle_syllabes>(QStringLiteral("d1   ba.teau Ba.lai ba.{t}eau"));
         RichTextBox *capital = screen->boxes[0][0];
         RichTextBox *ba = screen->boxes[1][0];
         RichTextBox *teau = screen->boxes[1][1];
@@ -119,7 +113,8 @@ private Q_SLOTS:
     }
 
     void aClickOnAPlacedSyllableSendsThemAllHome() {
-        const auto screen = open(QStringLiteral("d1   pa.pa.ge pa.pi pa.ge"));
+        const auto screen =
+            fixture_->open<D1_Recycle_syllabes>(QStringLiteral("d1   pa.pa.ge pa.pi pa.ge"));
         RichTextBox *first = screen->boxes[0][0];
         const QRect home = placeOf(first);
         ScreenFixture::clickBox(first);
@@ -140,8 +135,9 @@ private Q_SLOTS:
     }
 
     void longSyllablesStayInsideTheWindow() {
-        const auto screen = open(QStringLiteral("d1   chan.teur chan.ter.elles.chan "
-                                                "ta.bou.ret.tes teur.trans.plan.tran"));
+        const auto screen = fixture_->open<D1_Recycle_syllabes>(
+            QStringLiteral("d1   chan.teur chan.ter.elles.chan "
+                           "ta.bou.ret.tes teur.trans.plan.tran"));
         int previousRight = 0;
         for (int s = 0; s < 3; ++s) {
             for (int k = 0; k < 4; ++k) {

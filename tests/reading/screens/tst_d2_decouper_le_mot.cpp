@@ -14,13 +14,6 @@ class TestD2 : public QObject {
 
     std::unique_ptr<ScreenFixture> fixture_;
 
-    std::unique_ptr<D2_decouper_le_mot> open(const QString &line) {
-        fixture_->setLine(line);
-        auto screen = std::make_unique<D2_decouper_le_mot>(*fixture_->context, nullptr);
-        screen->show();
-        return screen;
-    }
-
     static void cutAt(D2_decouper_le_mot &screen, int position) {
         ScreenFixture::clickBox(screen.box, position);
     }
@@ -88,7 +81,7 @@ private Q_SLOTS:
 
     void clicksInTheWordCutItAndTheCutsAreJudged() {
         fixture_->addPicture(QStringLiteral("bateau"));
-        const auto screen = open(QStringLiteral("d2   {b}a teau"));
+        const auto screen = fixture_->open<D2_decouper_le_mot>(QStringLiteral("d2   {b}a teau"));
         QCOMPARE(TwipsStage::twipsOf(screen->box), QRect(2220, 4140, 9315, 1395));
         QCOMPARE(screen->Illustration->property("Tag").toString(), QStringLiteral("bateau"));
         QCOMPARE(screen->box->word(), QStringLiteral("bateau"));
@@ -131,7 +124,8 @@ private Q_SLOTS:
     }
 
     void theModelIsShownFirst() {
-        const auto screen = open(QStringLiteral("d2   pa pil lon |  | m"));
+        const auto screen =
+            fixture_->open<D2_decouper_le_mot>(QStringLiteral("d2   pa pil lon |  | m"));
         QCOMPARE(screen->box->word(), QStringLiteral("pa pil lon"));
         QVERIFY(!screen->box->isEnabled());
         QCOMPARE(screen->Btn_Ok->bitmapNumber(), 120);
@@ -145,7 +139,8 @@ private Q_SLOTS:
     }
 
     void theFirstCutTurnsHandwritingIntoArial() {
-        const auto screen = open(QStringLiteral("d2   {ch}a peau |  | h"));
+        const auto screen =
+            fixture_->open<D2_decouper_le_mot>(QStringLiteral("d2   {ch}a peau |  | h"));
         QCOMPARE(screen->box->familyAt(0), QStringLiteral("habits"));
         QCOMPARE(screen->box->colourAt(0), QColor(Qt::black));
         cutAt(*screen, 3);
