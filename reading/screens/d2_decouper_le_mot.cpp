@@ -58,8 +58,8 @@ D2_decouper_le_mot::D2_decouper_le_mot(TilvanoContext &context, QWidget *parent)
         showWord(true);
         box->setEnabled(false);
     } else if (line().display == LessonLine::Display::Handwriting) {
-        AfficheMot(QString(shown_).remove(u' '), box, QStringLiteral("habits"),
-                   kHandwritingPoints, BracedLetters::Black);
+        AfficheMot(QString(shown_).remove(u' '), box, QStringLiteral("habits"), kHandwritingPoints,
+                   BracedLetters::Black);
     } else {
         showWord(false);
     }

@@ -2,6 +2,7 @@
 
 #include "d1_recycle_syllabes.h"
 #include "d2_decouper_le_mot.h"
+#include "d4_mots_melanges.h"
 #include "e1_nb_syllabes.h"
 #include "e2_entends.h"
 #include "e4_commence_fini.h"
@@ -17,7 +18,7 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<O1_remise_en_ordre>({QStringLiteral("o1")});
     table.add<D1_Recycle_syllabes>({QStringLiteral("d1")});
     table.add<D2_decouper_le_mot>({QStringLiteral("d2")});
-    table.addMissing({QStringLiteral("d4"), QStringLiteral("r1"), QStringLiteral("r2"),
-                      QStringLiteral("r4"), QStringLiteral("r5"), QStringLiteral("r8"),
-                      QStringLiteral("r7")});
+    table.add<D4_Mots_melanges>({QStringLiteral("d4")});
+    table.addMissing({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r4"),
+                      QStringLiteral("r5"), QStringLiteral("r8"), QStringLiteral("r7")});
 }

@@ -111,6 +111,36 @@ private Q_SLOTS:
         QVERIFY(fixture.dialogs->warnings.isEmpty());
     }
 
+    void aLessonOfTheSyllableScreensCountsItsWrongAnswer() {
+        ScreenFixture fixture;
+        QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
+        QDir(fixture.dir.path()).mkpath(QStringLiteral("Bilans"));
+        const QString lesson = fixture.dir.path() + QStringLiteral("/Progressions/LEC_003.TXT");
+        TextFile::write(lesson, TextFile::joinLines({
+                                    QStringLiteral("ti   Les syllabes"),
+                                    QStringLiteral("mi   Fabrique le mot."),
+                                    QStringLiteral("d1   ba.teau ba.lle cha.{t}eau"),
+                                    QStringLiteral("mi   Coupe le mot."),
+                                    QStringLiteral("d2   pa pil lon |  | m"),
+                                    QStringLiteral("d4   la.pin ba.teau"),
+                                    QStringLiteral("o1   [ro].[bot] lo"),
+                                }));
+        fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
+        ScreenTable table;
+        registerExerciseScreens(table);
+        Child child({QStringLiteral("D4_Mots_melanges")});
+        LessonSequence sequence(*fixture.context, table);
+        const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
+        QCOMPARE(child.screens, (QStringList{"D1_Recycle_syllabes", "D2_decouper_le_mot",
+                                             "D4_Mots_melanges", "O1_remise_en_ordre"}));
+        QCOMPARE(result.items, 4);
+        QCOMPARE(result.errors, 1);
+        QVERIFY(fixture.dialogs->warnings.isEmpty());
+        QCOMPARE(
+            TextFile::readLines(fixture.context->folders.Chemin_Bilans + QStringLiteral("AB.csv")),
+            QStringList{QStringLiteral("001\t2026/12/13\tLes syllabes\t04\t01\t07,50")});
+    }
+
     void aLineTheScreenCannotTakeIsRefusedAndSkipped() {
         ScreenFixture fixture;
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
