@@ -27,6 +27,10 @@ LessonLine::LessonLine(const QString &line) : code(line.left(2)), payload(line.m
     }
 }
 
+QStringList LessonLine::words() const {
+    return payload.split(u' ', Qt::SkipEmptyParts);
+}
+
 InstructionLine::InstructionLine(const QString &line) {
     if (line.contains(u'_')) {
         soundCode = line.mid(6, 6);

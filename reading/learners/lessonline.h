@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One line of a lesson file: a two-letter code, three ignored characters and the
 // payload from the 6th character, which may end with the display option
@@ -16,6 +17,9 @@ struct LessonLine {
     };
 
     explicit LessonLine(const QString &line);
+
+    // The payload's words, apart by blanks (a run of blanks parts two words once).
+    QStringList words() const;
 
     QString code;    // characters 1-2
     QString payload; // from character 6, the display option cut off

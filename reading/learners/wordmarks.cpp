@@ -22,6 +22,14 @@ QString stem(const QString &marked) {
     return RetireBalises(SansAccents(marked));
 }
 
+QStringList stems(const QStringList &marked) {
+    QStringList result;
+    for (const QString &word : marked) {
+        result.append(stem(word));
+    }
+    return result;
+}
+
 QString syllablesStem(const QString &syllables) {
     return letters(SansAccents(syllables)).remove(u' ');
 }

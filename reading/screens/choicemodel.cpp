@@ -23,33 +23,23 @@ void ChoiceModel::toggle(int index) {
 }
 
 ChoiceModel::Press ChoiceModel::press() {
-    switch (button_) {
-    case AnswerButton::GoOn:
-        return Press::Finished;
-    case AnswerButton::TryAgain:
-        chosen_.fill(false);
-        button_ = AnswerButton::Hidden;
-        return Press::Cleared;
-    case AnswerButton::Hidden:
-    case AnswerButton::Model:
-        return Press::Nothing;
-    case AnswerButton::Judge:
-        break;
+    const Press press = pressAnswerButton(
+        button_, [this] { chosen_.fill(false); }, [this] { return isRightChoice(); });
+    if (press == Press::Right) {
+        // A right count shows which boxes were meant.
+        chosen_ = right_;
     }
+    return press;
+}
+
+bool ChoiceModel::isRightChoice() const {
     bool right = chosenCount() == rightCount();
     if (rule_ == Rule::RightBoxes) {
         for (int i = 0; i < size(); ++i) {
             right = right && (!chosen_.at(i) || right_.at(i));
         }
     }
-    if (!right) {
-        button_ = AnswerButton::TryAgain;
-        return Press::Wrong;
-    }
-    // A right count shows which boxes were meant.
-    chosen_ = right_;
-    button_ = AnswerButton::GoOn;
-    return Press::Right;
+    return right;
 }
 
 QList<int> ChoiceModel::rightChoice() const {

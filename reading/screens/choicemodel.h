@@ -7,6 +7,12 @@
 // the work once a written model has been seen.
 enum class AnswerButton { Hidden, Judge, TryAgain, GoOn, Model };
 
+// A press on the answer button of any screen: goes on after a right answer, clears
+// the answer after a wrong one or once its model has been seen, or, when the answer
+// is ready, judges it with `isRight` and offers what follows.
+template <typename Clear, typename IsRight>
+auto pressAnswerButton(AnswerButton &button, Clear clear, IsRight isRight);
+
 // The answer of a screen where the child chooses boxes: which boxes are right,
 // which are chosen, and what the answer button offers. Plain values, so that a
 // screen's rules can be checked without its widgets.
@@ -42,9 +48,33 @@ public:
 
 private:
     bool offersVerdict() const;
+    bool isRightChoice() const;
 
     QList<bool> right_;
     QList<bool> chosen_;
     Rule rule_ = Rule::RightBoxes;
     AnswerButton button_ = AnswerButton::Hidden;
 };
+
+template <typename Clear, typename IsRight>
+auto pressAnswerButton(AnswerButton &button, Clear clear, IsRight isRight) {
+    switch (button) {
+    case AnswerButton::Hidden:
+        return ChoiceModel::Press::Nothing;
+    case AnswerButton::GoOn:
+        return ChoiceModel::Press::Finished;
+    case AnswerButton::Model:
+    case AnswerButton::TryAgain:
+        clear();
+        button = AnswerButton::Hidden;
+        return ChoiceModel::Press::Cleared;
+    case AnswerButton::Judge:
+        break;
+    }
+    if (!isRight()) {
+        button = AnswerButton::TryAgain;
+        return ChoiceModel::Press::Wrong;
+    }
+    button = AnswerButton::GoOn;
+    return ChoiceModel::Press::Right;
+}

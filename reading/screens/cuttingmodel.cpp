@@ -33,25 +33,8 @@ void CuttingModel::click(int position) {
 }
 
 ChoiceModel::Press CuttingModel::press() {
-    switch (button_) {
-    case AnswerButton::Hidden:
-        return ChoiceModel::Press::Nothing;
-    case AnswerButton::GoOn:
-        return ChoiceModel::Press::Finished;
-    case AnswerButton::Model:
-    case AnswerButton::TryAgain:
-        text_ = uncut();
-        button_ = AnswerButton::Hidden;
-        return ChoiceModel::Press::Cleared;
-    case AnswerButton::Judge:
-        break;
-    }
-    if (text_ != cutWord_) {
-        button_ = AnswerButton::TryAgain;
-        return ChoiceModel::Press::Wrong;
-    }
-    button_ = AnswerButton::GoOn;
-    return ChoiceModel::Press::Right;
+    return pressAnswerButton(
+        button_, [this] { text_ = uncut(); }, [this] { return text_ == cutWord_; });
 }
 
 QList<int> CuttingModel::fromTheEnd(QList<int> positions) {

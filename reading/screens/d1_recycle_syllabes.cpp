@@ -27,10 +27,6 @@ constexpr int kRowSpacing = 100;
 constexpr double kPoints = 28;
 constexpr double kMeasurePoints = 27.75;
 
-QStringList wordsOf(const LessonLine &line) {
-    return line.payload.split(u' ', Qt::SkipEmptyParts);
-}
-
 // The frames' lefts: the target's centred, then the source words'.
 QList<int> frameLefts(int inner, int sources) {
     QList<int> lefts{inner / 2 - kPictureFrame / 2};
@@ -54,7 +50,7 @@ QStringList syllablesOf(const QString &word) {
 } // namespace
 
 QString D1_Recycle_syllabes::refusal(const LessonLine &line) {
-    const QStringList words = wordsOf(line);
+    const QStringList words = line.words();
     if (words.size() < 2) {
         return QStringLiteral("Il faut le mot à construire et au moins un mot dont on prend "
                               "les syllabes.");
@@ -87,17 +83,13 @@ QString D1_Recycle_syllabes::refusal(const LessonLine &line) {
 }
 
 QStringList D1_Recycle_syllabes::pictureStems(const LessonLine &line) {
-    QStringList stems;
-    for (const QString &word : wordsOf(line)) {
-        stems.append(WordMarks::stem(word));
-    }
-    return stems;
+    return WordMarks::stems(line.words());
 }
 
 D1_Recycle_syllabes::D1_Recycle_syllabes(TilvanoContext &context, QWidget *parent)
     : SlotScreen(context, QStringLiteral("D1_Recycle_syllabes"), parent, kSize, AfterRight::Close) {
     setButtonTags({}, QStringLiteral("faux"));
-    const QStringList words = wordsOf(line());
+    const QStringList words = line().words();
     const int sources = static_cast<int>(words.size()) - 1;
     const QList<int> lefts = frameLefts(kSize.width(), sources);
     const int targetFrameRight = lefts.first() + kPictureFrame;

@@ -24,10 +24,6 @@ constexpr int kHeight = 735;
 constexpr int kGap = 100;
 constexpr double kPoints = 28;
 
-QStringList wordsOf(const LessonLine &line) {
-    return line.payload.split(u' ', Qt::SkipEmptyParts);
-}
-
 // Every syllable of the words, in their order, as written.
 QStringList syllablesOf(const QStringList &words) {
     return words.join(u'.').split(u'.');
@@ -41,7 +37,7 @@ QString shownSyllable(const QString &syllable) {
 } // namespace
 
 QString D4_Mots_melanges::refusal(const LessonLine &line) {
-    const QStringList words = wordsOf(line);
+    const QStringList words = line.words();
     if (words.isEmpty()) {
         return QStringLiteral("Il manque les mots à reconstruire.");
     }
@@ -59,16 +55,12 @@ QString D4_Mots_melanges::refusal(const LessonLine &line) {
 }
 
 QStringList D4_Mots_melanges::pictureStems(const LessonLine &line) {
-    QStringList stems;
-    for (const QString &word : wordsOf(line)) {
-        stems.append(WordMarks::stem(word));
-    }
-    return stems;
+    return WordMarks::stems(line.words());
 }
 
 D4_Mots_melanges::D4_Mots_melanges(TilvanoContext &context, QWidget *parent)
     : ExerciseScreen(context, QStringLiteral("D4_Mots_melanges"), parent) {
-    const QStringList words = wordsOf(line());
+    const QStringList words = line().words();
     placeWords(words);
     const QStringList syllables = syllablesOf(words);
     syllables_ = static_cast<int>(syllables.size());

@@ -31,24 +31,8 @@ void MixedWordsModel::reset() {
 }
 
 ChoiceModel::Press MixedWordsModel::press() {
-    switch (button_) {
-    case AnswerButton::Hidden:
-    case AnswerButton::Model:
-        return ChoiceModel::Press::Nothing;
-    case AnswerButton::GoOn:
-        return ChoiceModel::Press::Finished;
-    case AnswerButton::TryAgain:
-        reset();
-        return ChoiceModel::Press::Cleared;
-    case AnswerButton::Judge:
-        break;
-    }
-    if (built_ != words_) {
-        button_ = AnswerButton::TryAgain;
-        return ChoiceModel::Press::Wrong;
-    }
-    button_ = AnswerButton::GoOn;
-    return ChoiceModel::Press::Right;
+    return pressAnswerButton(
+        button_, [this] { reset(); }, [this] { return built_ == words_; });
 }
 
 QStringList MixedWordsModel::buildOf(const QList<int> &order) const {

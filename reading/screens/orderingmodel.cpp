@@ -15,24 +15,8 @@ OrderingModel::Move OrderingModel::click(int piece) {
 }
 
 ChoiceModel::Press OrderingModel::press() {
-    switch (button_) {
-    case AnswerButton::Hidden:
-    case AnswerButton::Model:
-        return ChoiceModel::Press::Nothing;
-    case AnswerButton::GoOn:
-        return ChoiceModel::Press::Finished;
-    case AnswerButton::TryAgain:
-        allHome();
-        return ChoiceModel::Press::Cleared;
-    case AnswerButton::Judge:
-        break;
-    }
-    if (built_ != target_) {
-        button_ = AnswerButton::TryAgain;
-        return ChoiceModel::Press::Wrong;
-    }
-    button_ = AnswerButton::GoOn;
-    return ChoiceModel::Press::Right;
+    return pressAnswerButton(
+        button_, [this] { allHome(); }, [this] { return built_ == target_; });
 }
 
 void OrderingModel::allHome() {
