@@ -92,7 +92,7 @@ private Q_SLOTS:
         }
         QVERIFY(exercises >= 20);
         // Every code whose screen exists has demo lines.
-        for (const char *code : {"e1", "e2", "e4", "e7", "e5", "c2"}) {
+        for (const char *code : {"e1", "e2", "e4", "e7", "e5", "c2", "d1", "d2", "d4", "o1"}) {
             QVERIFY2(codes.contains(QLatin1String(code)), code);
         }
     }
