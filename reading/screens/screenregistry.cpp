@@ -8,6 +8,7 @@
 #include "e4_commence_fini.h"
 #include "e5_montrer.h"
 #include "o1_remise_en_ordre.h"
+#include "r2_trouver_la_legende.h"
 #include "screentable.h"
 
 void registerExerciseScreens(ScreenTable &table) {
@@ -19,6 +20,7 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<D1_Recycle_syllabes>({QStringLiteral("d1")});
     table.add<D2_decouper_le_mot>({QStringLiteral("d2")});
     table.add<D4_Mots_melanges>({QStringLiteral("d4")});
-    table.addMissing({QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r4"),
-                      QStringLiteral("r5"), QStringLiteral("r8"), QStringLiteral("r7")});
+    table.add<R2_trouver_la_legende>({QStringLiteral("r2")});
+    table.addMissing({QStringLiteral("r1"), QStringLiteral("r4"), QStringLiteral("r5"),
+                      QStringLiteral("r8"), QStringLiteral("r7")});
 }
