@@ -52,7 +52,6 @@ int RichTextBox::measure(const QString &text, const QString &family, double poin
 }
 
 int RichTextBox::widthFor(const QString &text, const QString &family, double points) {
-    constexpr int kMargins = 200; // 100 twips each side, as the word boxes of the design have
     return measure(text, family, points) + kMargins;
 }
 

@@ -26,6 +26,8 @@ public:
     double wordPoints() const { return points_; }
     // A text's width in twips in the design font (15 twips a pixel at scale 1).
     static int measure(const QString &text, const QString &family, double points);
+    // The margins of a word in its box, both sides together (twips).
+    static constexpr int kMargins = 200;
     // The width a box needs for a word: the word and a margin on each side.
     static int widthFor(const QString &text, const QString &family, double points);
     void setCentred(bool centred);

@@ -9,6 +9,7 @@
 #include "e5_montrer.h"
 #include "o1_remise_en_ordre.h"
 #include "r2_trouver_la_legende.h"
+#include "r8_syllabe_fausse.h"
 #include "screentable.h"
 
 void registerExerciseScreens(ScreenTable &table) {
@@ -21,6 +22,6 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<D2_decouper_le_mot>({QStringLiteral("d2")});
     table.add<D4_Mots_melanges>({QStringLiteral("d4")});
     table.add<R2_trouver_la_legende>({QStringLiteral("r2")});
-    table.addMissing({QStringLiteral("r1"), QStringLiteral("r4"), QStringLiteral("r5"),
-                      QStringLiteral("r8"), QStringLiteral("r7")});
+    table.add<R8_syllabe_fausse>({QStringLiteral("r8"), QStringLiteral("r7")});
+    table.addMissing({QStringLiteral("r1"), QStringLiteral("r4"), QStringLiteral("r5")});
 }

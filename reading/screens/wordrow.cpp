@@ -6,13 +6,14 @@
 
 namespace {
 
-WordRow measured(const QStringList &letters, const QStringList &families, double points, int gap) {
+WordRow measured(const QStringList &letters, const QStringList &families, double points, int gap,
+                 int extra) {
     WordRow row;
     row.points = points;
     for (const QString &text : letters) {
         int width = 0;
         for (const QString &family : families) {
-            width = std::max(width, RichTextBox::widthFor(text, family, points));
+            width = std::max(width, RichTextBox::widthFor(text, family, points) + extra);
         }
         row.widths.append(width);
         row.total += width;
@@ -24,11 +25,11 @@ WordRow measured(const QStringList &letters, const QStringList &families, double
 } // namespace
 
 WordRow WordRow::fit(const QStringList &letters, const QStringList &families, double points,
-                     int gap, int room) {
+                     int gap, int room, int extra) {
     constexpr double kSmallest = 8;
-    WordRow row = measured(letters, families, points, gap);
+    WordRow row = measured(letters, families, points, gap, extra);
     while (row.total > room && row.points > kSmallest) {
-        row = measured(letters, families, row.points - 1, gap);
+        row = measured(letters, families, row.points - 1, gap, extra);
     }
     return row;
 }
