@@ -8,6 +8,7 @@
 #include "e4_commence_fini.h"
 #include "e5_montrer.h"
 #include "o1_remise_en_ordre.h"
+#include "r1_mots_vers_images.h"
 #include "r2_trouver_la_legende.h"
 #include "r8_syllabe_fausse.h"
 #include "screentable.h"
@@ -21,7 +22,8 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<D1_Recycle_syllabes>({QStringLiteral("d1")});
     table.add<D2_decouper_le_mot>({QStringLiteral("d2")});
     table.add<D4_Mots_melanges>({QStringLiteral("d4")});
+    table.add<R1_mots_vers_images>({QStringLiteral("r1")});
     table.add<R2_trouver_la_legende>({QStringLiteral("r2")});
     table.add<R8_syllabe_fausse>({QStringLiteral("r8"), QStringLiteral("r7")});
-    table.addMissing({QStringLiteral("r1"), QStringLiteral("r4"), QStringLiteral("r5")});
+    table.addMissing({QStringLiteral("r4"), QStringLiteral("r5")});
 }
