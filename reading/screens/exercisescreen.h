@@ -3,8 +3,10 @@
 #include "choicemodel.h"
 #include "lessonline.h"
 
+#include <optional>
 #include <QDialog>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 
 class ClickLabel;
@@ -15,11 +17,18 @@ class QWidget;
 struct TilvanoContext;
 
 // A click of the child on a control: in a word box, just before the character at
-// this position of its text, or in its middle when no position is given.
+// this position of its text; elsewhere at a point of the control (pixels); in its
+// middle when neither is given.
 struct ScreenClick {
     ScreenClick(QWidget *widget, int at = -1) : control(widget), position(at) {}
+    static ScreenClick at(QWidget *widget, QPoint point) {
+        ScreenClick click(widget);
+        click.point = point;
+        return click;
+    }
     QWidget *control;
     int position;
+    std::optional<QPoint> point;
 };
 
 // What every exercise screen shares: the modal white window, the instruction

@@ -10,6 +10,7 @@
 #include "o1_remise_en_ordre.h"
 #include "r1_mots_vers_images.h"
 #include "r2_trouver_la_legende.h"
+#include "r4_occurrences_mot.h"
 #include "r5_mot_dans_grille.h"
 #include "r8_syllabe_fausse.h"
 #include "screentable.h"
@@ -25,7 +26,7 @@ void registerExerciseScreens(ScreenTable &table) {
     table.add<D4_Mots_melanges>({QStringLiteral("d4")});
     table.add<R1_mots_vers_images>({QStringLiteral("r1")});
     table.add<R2_trouver_la_legende>({QStringLiteral("r2")});
+    table.add<R4_occurrences_mot>({QStringLiteral("r4")});
     table.add<R5_Mot_dans_grille>({QStringLiteral("r5")});
     table.add<R8_syllabe_fausse>({QStringLiteral("r8"), QStringLiteral("r7")});
-    table.addMissing({QStringLiteral("r4")});
 }

@@ -4,29 +4,22 @@
 
 namespace {
 
-QString missingScreen(const QString &code) {
-    return QStringLiteral("Cet exercice (%1) n'existe pas encore dans cette version de Tilvano.")
-        .arg(code);
+QString unknownScreen(const QString &code) {
+    return QStringLiteral("Tilvano ne connaît pas d'exercice « %1 ».").arg(code);
 }
 
 } // namespace
 
 ScreenTable::ScreenTable(QWidget *parent) : parent_(parent) {}
 
-void ScreenTable::addMissing(const QStringList &codes) {
-    for (const QString &code : codes) {
-        missing_.insert(code);
-    }
-}
-
 bool ScreenTable::knows(const QString &code) const {
-    return screens_.contains(code) || missing_.contains(code);
+    return screens_.contains(code);
 }
 
 QString ScreenTable::refusal(const QString &line) const {
     const LessonLine parsed(line);
     const auto screen = screens_.constFind(parsed.code);
-    return screen == screens_.constEnd() ? missingScreen(parsed.code) : screen->refusal(parsed);
+    return screen == screens_.constEnd() ? unknownScreen(parsed.code) : screen->refusal(parsed);
 }
 
 QStringList ScreenTable::pictureStems(const QString &line) const {
@@ -38,7 +31,7 @@ QStringList ScreenTable::pictureStems(const QString &line) const {
 ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &context) {
     const auto screen = screens_.constFind(code);
     if (screen == screens_.constEnd()) {
-        return {false, missingScreen(code)};
+        return {false, unknownScreen(code)};
     }
     const QString refused = screen->refusal(LessonLine(context.currentExerciseLine));
     if (!refused.isEmpty()) {

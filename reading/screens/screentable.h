@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 class QWidget;
@@ -19,9 +18,6 @@ public:
 
     // The screen class takes the lines of these codes.
     template <typename Screen> void add(const QStringList &codes);
-    // Codes of the lesson files whose screens this version does not have yet: their
-    // lines are refused with a message.
-    void addMissing(const QStringList &codes);
 
     bool knows(const QString &code) const override;
     // Why the line cannot be played (empty when its screen takes it).
@@ -39,7 +35,6 @@ private:
 
     QWidget *parent_;
     QHash<QString, Entry> screens_;
-    QSet<QString> missing_;
 };
 
 template <typename Screen> void ScreenTable::add(const QStringList &codes) {

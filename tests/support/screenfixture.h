@@ -63,6 +63,8 @@ public:
     static void click(const ScreenClick &click) {
         if (auto *box = qobject_cast<RichTextBox *>(click.control)) {
             clickBox(box, click.position);
+        } else if (click.point) {
+            QTest::mouseClick(click.control, Qt::LeftButton, {}, *click.point);
         } else {
             QTest::mouseClick(click.control, Qt::LeftButton);
         }
