@@ -93,21 +93,35 @@ private Q_SLOTS:
                                     QStringLiteral("c2   [le] chat boit [le] lait"),
                                     QStringLiteral("mi   Remets les syllabes en ordre."),
                                     QStringLiteral("o1   [ba].[teau] lo"),
+                                    QStringLiteral("d1   ba.teau ba.lle cha.teau"),
+                                    QStringLiteral("d2   ba teau |  | m"),
+                                    QStringLiteral("d4   la.pin ba.teau"),
+                                    QStringLiteral("r1   chat lapin moto"),
+                                    QStringLiteral("r2   chien [chat] rat"),
+                                    QStringLiteral("r4   chat chien rat"),
+                                    QStringLiteral("r5   chat bu lo"),
+                                    QStringLiteral("r8   teau ba.[to]"),
+                                    QStringLiteral("r7   pin la.[pa]"),
                                 }));
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
-        Child child({QStringLiteral("E1_nb_syllabes"), QStringLiteral("E2_entends")});
+        Child child({QStringLiteral("E1_nb_syllabes"), QStringLiteral("E2_entends"),
+                     QStringLiteral("R1_mots_vers_images"), QStringLiteral("R4_occurrences_mot"),
+                     QStringLiteral("R5_Mot_dans_grille"), QStringLiteral("R8_syllabe_fausse")});
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
-        QCOMPARE(child.screens, (QStringList{"E1_nb_syllabes", "E2_entends", "E4_commence_fini",
-                                             "E4_commence_fini", "E5_montrer", "E5_montrer",
-                                             "O1_remise_en_ordre"}));
-        QCOMPARE(result.items, 7);
-        QCOMPARE(result.errors, 2);
+        QCOMPARE(child.screens,
+                 (QStringList{"E1_nb_syllabes", "E2_entends", "E4_commence_fini",
+                              "E4_commence_fini", "E5_montrer", "E5_montrer", "O1_remise_en_ordre",
+                              "D1_Recycle_syllabes", "D2_decouper_le_mot", "D4_Mots_melanges",
+                              "R1_mots_vers_images", "R2_trouver_la_legende", "R4_occurrences_mot",
+                              "R5_Mot_dans_grille", "R8_syllabe_fausse", "R8_syllabe_fausse"}));
+        QCOMPARE(result.items, 16);
+        QCOMPARE(result.errors, 6);
         QCOMPARE(
             TextFile::readLines(fixture.context->folders.Chemin_Bilans + QStringLiteral("AB.csv")),
-            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t07\t02\t07,14")});
+            QStringList{QStringLiteral("001\t2026/12/13\tTous les écrans\t16\t06\t06,25")});
         QVERIFY(fixture.dialogs->warnings.isEmpty());
     }
 
