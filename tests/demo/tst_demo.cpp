@@ -92,7 +92,8 @@ private Q_SLOTS:
         }
         QVERIFY(exercises >= 20);
         // Every code whose screen exists has demo lines.
-        for (const char *code : {"e1", "e2", "e4", "e7", "e5", "c2", "d1", "d2", "d4", "o1"}) {
+        for (const char *code : {"e1", "e2", "e4", "e7", "e5", "c2", "d1", "d2", "d4", "o1", "r1",
+                                 "r2", "r4", "r5", "r8", "r7"}) {
             QVERIFY2(codes.contains(QLatin1String(code)), code);
         }
     }
