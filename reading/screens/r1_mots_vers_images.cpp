@@ -58,13 +58,17 @@ R1_mots_vers_images::R1_mots_vers_images(TilvanoContext &context, QWidget *paren
     zoneLook.family = QStringLiteral("Wingdings");
     zoneLook.points = 27.75;
     zoneLook.colour = QColor(128, 255, 255);
-    zoneLook.border = true;
     int homeLeft = (inner - count * (kBox.width() + kGap) + kGap) / 2;
     for (int i = 0; i < kWords; ++i) {
         const int zoneLeft = i < count ? frameLefts.at(i) + (kFrame - kBox.width()) / 2 : 0;
         Dest[i] = DesignControls::label(this, DesignControls::arrayName(QStringLiteral("Dest"), i),
                                         {{zoneLeft, kZoneTop}, kBox}, QString(), zoneLook);
         Dest[i]->setVisible(i < count);
+        // The arrow in light cyan, the zone's border in black.
+        Dest[i]->setFrameShape(QFrame::NoFrame);
+        Dest[i]->setStyleSheet(
+            QStringLiteral("border: 1px solid black; color: %1; background: white;")
+                .arg(zoneLook.colour.name()));
         connect(Dest[i], &ClickLabel::clicked, this, [this, i] { clickZone(i); });
         boxes[i] = wordBox(DesignControls::arrayName(QStringLiteral("RichTextBox"), i),
                            {{homeLeft, kHomeTop}, kBox});
