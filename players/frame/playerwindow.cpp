@@ -141,6 +141,11 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
             }
         }
     }
+    const QString refused = refusal();
+    if (!refused.isEmpty()) {
+        refuse(fileName, refused);
+        return;
+    }
     record_ = ResultsRecord::opening(
         state_.learnerName, QDate::currentDate(), file.value(QStringLiteral("[DISCIPLINE]")),
         file.value(QStringLiteral("[TITRE]")), file.value(QStringLiteral("[COMPETENCES]")),
@@ -148,6 +153,18 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     started_ = QDateTime::currentDateTime();
     current_ = ExerciseScreens::takeNext(order_);
     AfficheEcran(current_);
+}
+
+void PlayerWindow::refuse(const QString &fileName, const QString &why) {
+    Services::dialogs().warning(design_.name,
+                                QStringLiteral("L'exercice « %1 » ne peut pas être joué.\n%2")
+                                    .arg(QDir::toNativeSeparators(state_.partie(fileName)), why));
+    if (state_.gameMode()) {
+        Handoff::writeVosk(false);
+        ProgramExit::endNow();
+        return;
+    }
+    DemarreExercice(chooser_());
 }
 
 void PlayerWindow::EffaceEcran() {

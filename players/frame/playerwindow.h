@@ -58,6 +58,8 @@ protected:
 
     // Reads the player's screens from the file and answers their order.
     virtual ExerciseScreens::Order readExercise(const ExerciseFile &file) = 0;
+    // Why the exercise just read cannot be played, or empty.
+    virtual QString refusal() const { return {}; }
     // Screen 1 to 10, or 11 for the end marker.
     virtual PlayerScreen &screen(int number) = 0;
     virtual void AfficheEcran(int number) = 0;
@@ -92,6 +94,9 @@ private:
     void showResultsAndChooseAgain();
     void centre();
     void showWrittenInstruction(const PlayerScreen &shown);
+    // The exercise is not played: the message says why; the child chooses another,
+    // or the companion game hears that nothing was won.
+    void refuse(const QString &fileName, const QString &why);
 
     PlayerState &state_;
     PlayerDesign design_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "attente.h"
 #include "fixtures.h"
+#include "handoff.h"
 #include "playerstate.h"
 #include "recorders.h"
 #include "services.h"
@@ -25,6 +27,20 @@ public:
         state.executable = executable;
         QDir().mkpath(state.partiesFolder);
         QDir().mkpath(state.ressourcFolder);
+    }
+
+    // Before each test of a player's window: its sounds recorded, its pauses of a tick
+    // of 1 ms, no hand-off file left by the test before.
+    RecordingSoundChannel *startTest() {
+        Attente::setTickMs(1);
+        QFile::remove(Handoff::presentePath());
+        QFile::remove(Handoff::voskPath());
+        return recordSound();
+    }
+    // What vosk.dat tells the companion game, empty when there is no such file.
+    static QString vosk() {
+        QFile file(Handoff::voskPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
     // Puts a recorder in place of the sound channel, for one test.

@@ -75,11 +75,9 @@ private Q_SLOTS:
     }
 
     void init() {
-        sound_ = fixture_.recordSound();
         // The blinks and pauses of a player take seconds at the real tick.
-        Attente::setTickMs(1);
+        sound_ = fixture_.startTest();
         ended_ = 0;
-        QFile::remove(Handoff::presentePath());
     }
 
     void aWholeExerciseInChoiceMode() {
@@ -178,9 +176,7 @@ private Q_SLOTS:
         QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
         QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
         QCOMPARE(quivet.Etiqu_score->text(), score);
-        QFile file(Handoff::voskPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), vosk);
+        QCOMPARE(PlayerFixture::vosk(), QString::fromLatin1(vosk));
         QCOMPARE(ended_, 1);
     }
 

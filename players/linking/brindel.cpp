@@ -1,0 +1,300 @@
+#include "brindel.h"
+
+#include "clicklabel.h"
+#include "designcontrols.h"
+#include "handoff.h"
+#include "linkline.h"
+#include "palette.h"
+#include "pictures.h"
+#include "playerstate.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "symbolglyphs.h"
+#include "twipsstage.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr int kSmallest = 400;
+constexpr double kDesignPoints = 12;
+const QString kDot = QStringLiteral("l");
+
+PlayerDesign brindelDesign() {
+    return {QStringLiteral("Brindel"),
+            QStringLiteral("Relie les éléments"),
+            {8280, 180, 555, 555},
+            {9000, 30, 555, 555},
+            false};
+}
+
+} // namespace
+
+Brindel::Brindel(PlayerState &state, Chooser chooser, QWidget *parent)
+    : PlayerWindow(state, brindelDesign(), std::move(chooser), parent) {
+    connect(Support_Fond, &ClickLabel::clicked, this, &Brindel::clickBeside);
+    for (int i = 1; i <= kPairs; ++i) {
+        lien[i] = new LinkLine(Support_Fond);
+        lien[i]->setObjectName(DesignControls::arrayName(QStringLiteral("lien"), i));
+        for (const LinkingModel::Side side :
+             {LinkingModel::Side::Left, LinkingModel::Side::Right}) {
+            auto *item = new ClickLabel(Support_Fond);
+            const bool left = side == LinkingModel::Side::Left;
+            item->setObjectName(DesignControls::arrayName(
+                left ? QStringLiteral("boutonG") : QStringLiteral("boutonD"), i));
+            item->setAlignment(Qt::AlignCenter);
+            item->hide();
+            connect(item, &ClickLabel::clicked, this, [this, side, i] { clickItem(side, i); });
+            (left ? boutonG : boutonD)[i] = item;
+        }
+    }
+    Minuterie_clign = new QTimer(this);
+    Minuterie_clign->setInterval(200);
+    connect(Minuterie_clign, &QTimer::timeout, this, &Brindel::blink);
+    // The instruction and the zones of the frame lie over the items.
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+}
+
+ExerciseScreens::Order Brindel::readExercise(const ExerciseFile &file) {
+    exercise_ = LinkingExercise::read(file, Services::random());
+    return exercise_.order;
+}
+
+QString Brindel::refusal() const {
+    return exercise_.refusal();
+}
+
+PlayerScreen &Brindel::screen(int number) {
+    return exercise_.screens[static_cast<std::size_t>(number)];
+}
+
+LinkingScreen &Brindel::shown() {
+    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
+}
+
+void Brindel::clearItems() {
+    Minuterie_clign->stop();
+    blinkOff_ = false;
+    const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
+    for (int i = 1; i <= kPairs; ++i) {
+        for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
+            item->hide();
+            item->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            item->setCursor(pointing);
+        }
+        lien[i]->hide();
+    }
+}
+
+void Brindel::AfficheEcran(int number) {
+    setCurrentScreen(number);
+    EffaceEcran();
+    const LinkingScreen &current = shown();
+    playInstruction(current);
+    if (current.fond.isEmpty()) {
+        return;
+    }
+    showScreenFrame(current);
+    for (const QString &feedback : {QStringLiteral("pointe.wav"), QStringLiteral("trouve.wav"),
+                                    QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}) {
+        Services::sound().prepare(state().ressource(feedback));
+    }
+    for (int i = 1; i <= current.pairs.size(); ++i) {
+        const LinkingPair &pair = current.pairs.at(i - 1);
+        PlaceZone(boutonG[i], pair.gauche);
+        PlaceZone(boutonD[i], pair.droite);
+        if (!pair.texte.isEmpty()) {
+            rightCaptions_[i] = pair.texte;
+        }
+    }
+    PrepareZones();
+    model_ = LinkingModel(static_cast<int>(current.pairs.size()));
+    QCoreApplication::processEvents();
+    Support_Fond->setEnabled(true);
+}
+
+void Brindel::PrepareZones() {
+    const LinkingScreen &current = shown();
+    const QColor colour = Palette::couleur(current.couleur);
+    for (int i = 1; i <= current.pairs.size(); ++i) {
+        switch (current.typeZone) {
+        case 0:
+            shapeItem(boutonG[i], Kind::Zone, i);
+            shapeItem(boutonD[i], Kind::Zone, i);
+            break;
+        case 1:
+            shapeItem(boutonG[i], Kind::BorderedZone, i);
+            shapeItem(boutonD[i], Kind::Dot, i);
+            break;
+        case 2:
+            shapeItem(boutonG[i], Kind::BorderedZone, i);
+            shapeItem(boutonD[i], Kind::Label, i);
+            break;
+        case 3:
+            shapeItem(boutonG[i], Kind::Dot, i);
+            shapeItem(boutonD[i], Kind::Label, i);
+            break;
+        case 4:
+            shapeItem(boutonG[i], Kind::Dot, i);
+            shapeItem(boutonD[i], Kind::Dot, i);
+            break;
+        default:
+            shapeItem(boutonG[i], Kind::Plain, i);
+            shapeItem(boutonD[i], Kind::Plain, i);
+            break;
+        }
+        for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
+            QRect place = TwipsStage::twipsOf(item);
+            // An empty narrow item is made big enough to be clicked.
+            if (item->text().isEmpty() && place.width() < kSmallest) {
+                place.setSize({kSmallest, kSmallest});
+                TwipsStage::program().place(item, place);
+            }
+            item->show();
+            item->raise();
+        }
+        const bool leftDot = boutonG[i]->property("Caption").toString() == kDot;
+        const bool rightDot = boutonD[i]->property("Caption").toString() == kDot;
+        lien[i]->setLine(linkEnds(TwipsStage::twipsOf(boutonG[i]), leftDot,
+                                  TwipsStage::twipsOf(boutonD[i]), rightDot),
+                         colour, std::max(1, current.epaisseurLien));
+        lien[i]->hide();
+    }
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+}
+
+void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {
+    const LinkingScreen &current = shown();
+    const TwipsStage &stage = TwipsStage::program();
+    const double points = current.taillePolice > 0 ? current.taillePolice : kDesignPoints;
+    const bool right = item == boutonD[pair];
+    QString caption = item->property("Caption").toString();
+    QString family = QStringLiteral("Arial");
+    double size = points;
+    bool border = true;
+    bool sized = false;
+    QString background = QStringLiteral("transparent");
+    switch (kind) {
+    case Kind::Zone:
+    case Kind::BorderedZone:
+        caption.clear();
+        family = QStringLiteral("Times New Roman");
+        border = kind == Kind::BorderedZone || current.bordure == 1;
+        break;
+    case Kind::Dot:
+        caption = kDot;
+        family = SymbolGlyphs::family(QStringLiteral("Wingdings"));
+        size = points * 1.5;
+        border = false;
+        sized = true;
+        break;
+    case Kind::Label:
+        caption = rightCaptions_[pair];
+        if (caption.isEmpty() || caption == kDot) {
+            caption = QStringLiteral("Etiquette %1").arg(pair);
+        }
+        border = current.bordure == 1;
+        if (current.etiquetteTransparente == 1) {
+            background = Palette::couleur(current.etiquetteCouleur).name();
+        }
+        sized = true;
+        break;
+    case Kind::Plain:
+        break;
+    }
+    if (right) {
+        rightCaptions_[pair] = caption;
+    }
+    item->setProperty("Caption", caption);
+    item->setProperty(
+        "Style", QStringLiteral("color: %1; background: %2; border: %3;")
+                     .arg(Palette::couleur(current.couleur).name(), background,
+                          border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+    item->setStyleSheet(item->property("Style").toString());
+    item->setFont(stage.font(family, size, true));
+    item->setText(kind == Kind::Dot ? SymbolGlyphs::text(QStringLiteral("Wingdings"), kDot.at(0))
+                                    : caption);
+    if (sized) {
+        const QSize text = item->sizeHint();
+        QRect place = TwipsStage::twipsOf(item);
+        place.setSize(QSize(stage.toTwips(QPoint(text.width(), text.height())).x(),
+                            stage.toTwips(QPoint(text.width(), text.height())).y()));
+        stage.place(item, place);
+    }
+}
+
+void Brindel::showAll() {
+    Minuterie_clign->stop();
+    blinkOff_ = false;
+    for (int i = 1; i <= model_.pairs(); ++i) {
+        for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
+            item->setStyleSheet(item->property("Style").toString());
+        }
+    }
+}
+
+void Brindel::blink() {
+    // A blinking item fades out and back; it stays where it is, and can be clicked.
+    blinkOff_ = !blinkOff_;
+    for (const LinkingModel::Side side : {LinkingModel::Side::Left, LinkingModel::Side::Right}) {
+        const int pair = model_.selected(side);
+        if (pair > 0) {
+            ClickLabel *item = (side == LinkingModel::Side::Left ? boutonG : boutonD)[pair];
+            item->setStyleSheet(blinkOff_
+                                    ? QStringLiteral("color: transparent; background: transparent; "
+                                                     "border: 1px solid transparent;")
+                                    : item->property("Style").toString());
+        }
+    }
+}
+
+void Brindel::clickItem(LinkingModel::Side side, int pair) {
+    showAll();
+    switch (model_.click(side, pair)) {
+    case LinkingModel::Click::AlreadyLinked:
+        play(state().ressource(QStringLiteral("plouf.wav")));
+        return;
+    case LinkingModel::Click::Picked:
+        play(state().ressource(QStringLiteral("pointe.wav")));
+        Minuterie_clign->start();
+        return;
+    case LinkingModel::Click::Wrong:
+        play(state().ressource(QStringLiteral("loupe.wav")));
+        return;
+    case LinkingModel::Click::Linked:
+        play(state().ressource(QStringLiteral("trouve.wav")));
+        lien[pair]->show();
+        lien[pair]->raise();
+        boutonG[pair]->setCursor(Qt::ArrowCursor);
+        boutonD[pair]->setCursor(Qt::ArrowCursor);
+        VerifieEcran();
+        return;
+    }
+}
+
+void Brindel::clickBeside() {
+    play(state().ressource(QStringLiteral("plouf.wav")));
+    model_.clickBeside();
+}
+
+void Brindel::VerifieEcran() {
+    if (!model_.isDone()) {
+        return;
+    }
+    const LinkingScreenResult result =
+        scoreScreen(currentScreen(), model_.errors(), model_.links(), model_.outsideClicks());
+    addToRecord(result.lines);
+    shown().score = result.score;
+    goOn(30, Pause::Always);
+}
+
+void Brindel::closeEvent(QCloseEvent *event) {
+    Handoff::writeVosk(false);
+    PlayerWindow::closeEvent(event);
+}

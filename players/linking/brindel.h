@@ -1,0 +1,57 @@
+#pragma once
+
+#include "linkingexercise.h"
+#include "linkingmodel.h"
+#include "playerwindow.h"
+
+#include <array>
+
+class LinkLine;
+class QTimer;
+
+// Brindel, the linking player: pairs of items on each screen's picture, linked
+// by clicking one and then its partner; a right pair is joined by a line.
+class Brindel : public PlayerWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kPairs = LinkingExercise::kMostPairs;
+
+    Brindel(PlayerState &state, Chooser chooser, QWidget *parent = nullptr);
+
+    const LinkingModel &model() const { return model_; }
+
+    std::array<ClickLabel *, kPairs + 1> boutonG{};
+    std::array<ClickLabel *, kPairs + 1> boutonD{};
+    std::array<LinkLine *, kPairs + 1> lien{};
+    QTimer *Minuterie_clign;
+
+protected:
+    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
+    QString refusal() const override;
+    PlayerScreen &screen(int number) override;
+    void AfficheEcran(int number) override;
+    void clearItems() override;
+    // The window's closing tells the companion game that nothing was won.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // What an item of the screen is.
+    enum class Kind { Zone, BorderedZone, Dot, Label, Plain };
+
+    void PrepareZones();
+    void shapeItem(ClickLabel *item, Kind kind, int pair);
+    // Shows every item of the screen, none dimmed by the blinking.
+    void showAll();
+    void blink();
+    void clickItem(LinkingModel::Side side, int pair);
+    void clickBeside();
+    void VerifieEcran();
+    LinkingScreen &shown();
+
+    LinkingExercise exercise_;
+    LinkingModel model_;
+    // The caption each right item had last, kept from one screen to the next.
+    std::array<QString, kPairs + 1> rightCaptions_;
+    bool blinkOff_ = false;
+};

@@ -1,0 +1,96 @@
+#include "linkingexercise.h"
+
+#include "resultsrecord.h"
+
+#include <cmath>
+
+LinkingExercise LinkingExercise::read(const ExerciseFile &file, RandomSource &random) {
+    LinkingExercise exercise;
+    exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
+        LinkingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
+        const ExerciseFile::Section keys = file.screen(n);
+        screen.readFrame(keys);
+        screen.typeZone = keys.integer(QStringLiteral("TYPE_ZONE"));
+        screen.couleur = keys.integer(QStringLiteral("COULEUR"));
+        screen.epaisseurLien = keys.integer(QStringLiteral("EPAISSEUR_LIEN"));
+        screen.taillePolice = keys.integer(QStringLiteral("TAILLE_POLICE"));
+        screen.etiquetteTransparente = keys.integer(QStringLiteral("ETIQUETTE_TRANSPARENTE"));
+        screen.etiquetteCouleur = keys.integer(QStringLiteral("ETIQUETTE_COULEUR"));
+        screen.bordure = keys.integer(QStringLiteral("BORDURE"));
+        screen.nbZones = std::max(0, keys.integer(QStringLiteral("NB_ZONES")));
+        for (int m = 1; m <= std::min(screen.nbZones, kMostPairs); ++m) {
+            const ExerciseFile::Section pair = keys.item(m);
+            screen.pairs.append({pair.value(QStringLiteral("GAUCHE_XYLH")),
+                                 pair.value(QStringLiteral("DROITE_XYLH")),
+                                 pair.value(QStringLiteral("ETIQUETTE_TEXTE"))});
+        }
+    });
+    return exercise;
+}
+
+QString LinkingExercise::refusal() const {
+    for (int n = 1; n <= 10; ++n) {
+        const LinkingScreen &screen = screens[static_cast<std::size_t>(n)];
+        if (!screen.fond.isEmpty() && screen.nbZones > kMostPairs) {
+            return QStringLiteral("L'écran %1 a %2 paires d'éléments à relier : Brindel n'en "
+                                  "montre que %3.")
+                .arg(n)
+                .arg(screen.nbZones)
+                .arg(kMostPairs);
+        }
+    }
+    return {};
+}
+
+QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) {
+    const int dx = std::abs(g.left() - d.left());
+    const int dy = std::abs(g.top() - d.top());
+    QPoint from;
+    QPoint to;
+    if (dx < dy) {
+        if (d.top() > g.top()) {
+            from = {g.left() + g.width() / 2, g.top() + g.height()};
+            to = {d.left() + d.width() / 2, d.top()};
+        } else {
+            from = {g.left() + g.width() / 2, g.top()};
+            to = {d.left() + d.width() / 2, d.top() + d.height()};
+        }
+    } else if (d.left() > g.left()) {
+        from = {g.left() + g.width(), g.top() + g.height() / 2};
+        to = {d.left(), d.top() + d.height() / 2};
+    } else {
+        from = {g.left(), g.top() + g.height() / 2};
+        to = {d.left() + d.width(), d.top() + d.height() / 2};
+    }
+    const auto centre = [](const QRect &item) {
+        return QPoint(item.left() + item.width() / 2, item.top() + item.height() / 2);
+    };
+    return {leftIsDot ? centre(g) : from, rightIsDot ? centre(d) : to};
+}
+
+LinkingScreenResult scoreScreen(int screenNumber, int errors, int links, int outsideClicks) {
+    LinkingScreenResult result;
+    if (links > 0) {
+        result.score =
+            std::max(0.0F, (float(links) - 1.5F * float(errors)) / float(links) * 100.0F);
+    }
+    const int shown = ResultsRecord::roundedUp(result.score);
+    if (errors > 0) {
+        result.lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur une série de %4 paires "
+                                      "d'éléments à relier (%5/100)\r\n")
+                           .arg(screenNumber)
+                           .arg(errors)
+                           .arg(errors > 1 ? QStringLiteral(" erreurs") : QStringLiteral(" erreur"))
+                           .arg(links)
+                           .arg(shown);
+    } else {
+        // The line of a screen without error says "delier".
+        result.lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur une série de %2 paires "
+                                      "d'éléments à delier (%3/100)\r\n")
+                           .arg(screenNumber)
+                           .arg(links)
+                           .arg(shown);
+    }
+    result.lines += ResultsRecord::outsideClicks(outsideClicks);
+    return result;
+}

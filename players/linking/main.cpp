@@ -1,0 +1,9 @@
+#include "brindel.h"
+#include "runplayer.h"
+
+int main(int argc, char *argv[]) {
+    return runPlayer(argc, argv, QStringLiteral("Brindel"), "BRINDEL_DIR",
+                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+                         return std::make_unique<Brindel>(state, std::move(chooser));
+                     });
+}
