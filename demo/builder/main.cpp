@@ -6,7 +6,7 @@
 #include "demosounds.h"
 #include "demotable.h"
 #include "pictures.h"
-#include "quivetdemo.h"
+#include "playerdemo.h"
 #include "speech.h"
 #include "textfile.h"
 
@@ -71,6 +71,12 @@ bool buildResources(const QString &source, const QString &target) {
                .save(folder + QStringLiteral("tobrin.jpg"), "JPG", 90);
 }
 
+// A player's demo folder: its exercises, their scenes and voices, its own sounds.
+bool buildPlayer(const QString &sources, const QString &demo, const QString &player) {
+    return buildPlayerDemo(sources + u'/' + player, demo + u'/' + player) ||
+           fail(QStringLiteral("cannot build the demo of ") + player);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -92,8 +98,7 @@ int main(int argc, char *argv[]) {
     const bool built =
         buildLessons(source, target) && buildWords(source, target) &&
         buildResources(source, target) &&
-        (buildQuivetDemo(sources + QStringLiteral("/quivet"),
-                         QString::fromLocal8Bit(argv[2]) + QStringLiteral("/quivet")) ||
-         fail(QStringLiteral("cannot build Quivet's demo")));
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("quivet")) &&
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel"));
     return built ? 0 : 1;
 }

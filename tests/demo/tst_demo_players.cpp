@@ -1,5 +1,6 @@
 #include "exercisefile.h"
 #include "fileservices.h"
+#include "linkingexercise.h"
 #include "pointingexercise.h"
 #include "randomsource.h"
 #include "testmain.h"
@@ -47,6 +48,43 @@ private Q_SLOTS:
         for (const char *own :
              {"trouve.wav", "loupe.wav", "pointe.wav", "magie2.wav", "gagne_01.wav", "perdu_01.wav",
               "gagne.bmp", "perdu.bmp", "btn_ab_r.bmp", "btn_ab_e.bmp"}) {
+            QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
+        }
+    }
+
+    void brindelExercisesAreComplete() {
+        const QString parties = QStringLiteral(DEMO_ROOT "/brindel/parties/");
+        const QStringList files = QDir(parties).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        QVERIFY(files.size() >= 2);
+        RandomSource random;
+        for (const QString &name : files) {
+            const ExerciseFile file = ExerciseFile::read(parties + name);
+            QCOMPARE(file.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")),
+                     QStringLiteral("BRINDEL.EXE"));
+            const LinkingExercise exercise = LinkingExercise::read(file, random);
+            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
+            QVERIFY2(exercise.order.count >= 1, qPrintable(name));
+            for (int n = 1; n <= 10; ++n) {
+                const LinkingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
+                if (screen.fond.isEmpty()) {
+                    continue;
+                }
+                QCOMPARE(QImageReader(resolveWindowsName(parties, screen.fond)).size(),
+                         QSize(640, 480));
+                QVERIFY2(FichierExiste(resolveWindowsName(parties, screen.consigneOrale)),
+                         qPrintable(screen.consigneOrale));
+                QVERIFY2(!screen.pairs.isEmpty(), qPrintable(name));
+                for (const LinkingPair &pair : screen.pairs) {
+                    for (const QString &place : {pair.gauche, pair.droite}) {
+                        QVERIFY(QRect(0, 0, 9600, 7200)
+                                    .contains(ExerciseScreens::rectangle(place).topLeft()));
+                    }
+                }
+            }
+        }
+        const QString ressourc = QStringLiteral(DEMO_ROOT "/brindel/ressourc/");
+        for (const char *own : {"trouve.wav", "loupe.wav", "pointe.wav", "plouf.wav", "magie2.wav",
+                                "gagne.bmp", "perdu.bmp"}) {
             QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
         }
     }

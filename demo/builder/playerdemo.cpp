@@ -1,4 +1,4 @@
-#include "quivetdemo.h"
+#include "playerdemo.h"
 
 #include "demopictures.h"
 #include "demosounds.h"
@@ -93,6 +93,8 @@ bool ownFiles(const QString &source, const QString &target) {
                             QStringLiteral("square"), folder + QStringLiteral("loupe.wav")) &&
            DemoSounds::tune({QStringLiteral("A4")}, 0.08, QStringLiteral("sine"),
                             folder + QStringLiteral("pointe.wav")) &&
+           DemoSounds::tune({QStringLiteral("D3")}, 0.1, QStringLiteral("sine"),
+                            folder + QStringLiteral("plouf.wav")) &&
            DemoSounds::tune({QStringLiteral("C6"), QStringLiteral("E6"), QStringLiteral("G6"),
                              QStringLiteral("C7")},
                             0.09, QStringLiteral("sine"), folder + QStringLiteral("magie2.wav")) &&
@@ -113,7 +115,7 @@ bool ownFiles(const QString &source, const QString &target) {
 
 } // namespace
 
-bool buildQuivetDemo(const QString &source, const QString &target) {
+bool buildPlayerDemo(const QString &source, const QString &target) {
     const QString root = target + u'/';
     QDir(root).mkpath(QStringLiteral("parties"));
     QDir(root).mkpath(QStringLiteral("ressourc"));
