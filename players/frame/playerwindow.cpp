@@ -182,7 +182,9 @@ void PlayerWindow::playInstruction(const PlayerScreen &shown) {
 
 void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
     const QString background = state_.partie(shown.fond);
-    if (!showPicture(background)) {
+    if (!design_.noBackground.isEmpty() && shown.fond == design_.noBackground) {
+        Support_Fond->clear();
+    } else if (!showPicture(background)) {
         Services::dialogs().warning(
             QStringLiteral("Problème"),
             QStringLiteral("L'image de fond de l'écran %1 est introuvable ou illisible :\n%2")

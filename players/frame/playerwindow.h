@@ -21,6 +21,7 @@ struct PlayerDesign {
     QRect replayZone;      // design places of Zone_expliquer and Zone_quitter
     QRect quitZone;
     bool showsScore = true; // the success rate at the end of game mode
+    QString noBackground;   // a screen background that stands for none ("Pas de fond")
 };
 
 // A player's main window: the black window with the 640 x 480 picture area in its

@@ -27,7 +27,8 @@ PlayerDesign brindelDesign() {
             QStringLiteral("Relie les éléments"),
             {8280, 180, 555, 555},
             {9000, 30, 555, 555},
-            false};
+            false,
+            {}};
 }
 
 } // namespace

@@ -55,7 +55,8 @@ PlayerDesign quivetDesign() {
             QStringLiteral("Pointe les éléments"),
             {8280, 6180, 555, 555},
             {7200, 5880, 555, 555},
-            true};
+            true,
+            {}};
 }
 
 } // namespace

@@ -1,0 +1,314 @@
+#include "tamsor.h"
+
+#include "attente.h"
+#include "clicklabel.h"
+#include "designcontrols.h"
+#include "pictures.h"
+#include "playerstate.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "twipsstage.h"
+#include "waitcursor.h"
+
+#include <cmath>
+#include <QCoreApplication>
+#include <QImageReader>
+
+namespace {
+
+PlayerDesign tamsorDesign() {
+    return {QStringLiteral("Tamsor"),
+            QStringLiteral("Tamsor"),
+            {8640, 0, 480, 480},
+            {9120, 0, 480, 480},
+            true,
+            SortingExercise::noBackground()};
+}
+
+// A place as the origin zone's tag writes it: X and Y on five digits.
+QString placeTag(QPoint place) {
+    return QStringLiteral("%1|%2")
+        .arg(place.x(), 5, 10, QLatin1Char('0'))
+        .arg(place.y(), 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
+    : PlayerWindow(state, tamsorDesign(), std::move(chooser), parent) {
+    connect(Support_Fond, &ClickLabel::clicked, this, &Tamsor::clickBeside);
+    const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
+    Zone_Origine = new QLabel(Support_Fond);
+    Zone_Origine->setObjectName(QStringLiteral("Zone_Origine"));
+    Zone_Origine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Zone_Origine->setEnabled(false);
+    Zone_Origine->hide();
+    for (int i = 0; i < kCells; ++i) {
+        Origine[i] = new ClickLabel(Support_Fond);
+        Origine[i]->setObjectName(DesignControls::arrayName(QStringLiteral("Origine"), i));
+        Origine[i]->setAttribute(Qt::WA_TranslucentBackground);
+        Origine[i]->setCursor(pointing);
+        Origine[i]->hide();
+        connect(Origine[i], &ClickLabel::clicked, this, [this, i] { clickPlace(i); });
+    }
+    for (int i = 0; i < kCells; ++i) {
+        // The pieces take no click: a click goes to the place or the picture under them.
+        vue[i] = new QLabel(Support_Fond);
+        vue[i]->setObjectName(DesignControls::arrayName(QStringLiteral("vue"), i));
+        vue[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        vue[i]->setScaledContents(true);
+        vue[i]->hide();
+    }
+    Zone_Poubelle = new ClickLabel(Support_Fond);
+    Zone_Poubelle->setObjectName(QStringLiteral("Zone_Poubelle"));
+    Zone_Poubelle->setScaledContents(true);
+    Zone_Poubelle->setCursor(pointing);
+    Zone_Poubelle->hide();
+    connect(Zone_Poubelle, &ClickLabel::clicked, this, &Tamsor::clickBin);
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+    Etiqu_score->raise();
+}
+
+ExerciseScreens::Order Tamsor::readExercise(const ExerciseFile &file) {
+    exercise_ = SortingExercise::read(file, Services::random());
+    return exercise_.order;
+}
+
+QString Tamsor::refusal() const {
+    return exercise_.refusal();
+}
+
+PlayerScreen &Tamsor::screen(int number) {
+    return exercise_.screens[static_cast<std::size_t>(number)];
+}
+
+SortingScreen &Tamsor::shown() {
+    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
+}
+
+void Tamsor::clearItems() {
+    photo_ = QImage();
+    for (int i = 0; i < kCells; ++i) {
+        vue[i]->hide();
+        vue[i]->clear();
+        vue[i]->setProperty("Tag", QString());
+        Origine[i]->hide();
+    }
+    Zone_Origine->setProperty("Tag", QString());
+    Zone_Poubelle->hide();
+    // A zone that the screen does not give stays hidden.
+    Zone_expliquer->hide();
+    Zone_quitter->hide();
+    model_ = SortingModel();
+}
+
+void Tamsor::AfficheEcran(int number) {
+    setCurrentScreen(number);
+    const WaitCursor busy;
+    QCoreApplication::processEvents();
+    SortingScreen &current = shown();
+    if (current.fond.isEmpty()) {
+        return;
+    }
+    EffaceEcran();
+    playInstruction(current);
+    showScreenFrame(current);
+    for (const QString &feedback :
+         {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"), QStringLiteral("annule.wav"),
+          QStringLiteral("plouf.wav"), QStringLiteral("ote.wav"), QStringLiteral("fin_saxo.wav")}) {
+        Services::sound().prepare(state().ressource(feedback));
+    }
+    cutPhoto();
+    PlaceZone(Zone_Origine, current.zoneOrigine);
+    if (current.hasBin()) {
+        TwipsStage::program().place(
+            Zone_Poubelle,
+            QRect(ExerciseScreens::rectangle(current.zonePoubelle).topLeft(), cellTwips_));
+        showBin(current.cellCount() - 2);
+        Zone_Poubelle->show();
+        Zone_Poubelle->raise();
+    }
+    if (current.modele) {
+        showModel();
+    }
+    PreparePieces();
+    QCoreApplication::processEvents();
+    Support_Fond->setEnabled(true);
+    PieceSuivante();
+}
+
+void Tamsor::cutPhoto() {
+    const SortingScreen &current = shown();
+    QImageReader reader(state().partie(current.photo));
+    reader.setDecideFormatFromContent(true);
+    photo_ = reader.read();
+    constexpr int kTwips = TwipsStage::kTwipsPerPixel;
+    const int columns = std::max(1, current.columns);
+    const int rows = std::max(1, current.rows);
+    cellTwips_ = QSize(int(std::lround(double(photo_.width()) * kTwips / columns)),
+                       int(std::lround(double(photo_.height()) * kTwips / rows)));
+    for (int i = 0; i < current.cells.size(); ++i) {
+        const SortingCell &cell = current.cells.at(i);
+        TwipsStage::program().place(vue[i], QRect(cell.place, cellTwips_));
+        vue[i]->setPixmap(QPixmap::fromImage(cellPicture(i)));
+        vue[i]->setProperty("Tag", cell.tag);
+    }
+}
+
+QImage Tamsor::cellPicture(int cell) const {
+    const SortingScreen &current = exercise_.screens[static_cast<std::size_t>(currentScreen())];
+    const int columns = std::max(1, current.columns);
+    constexpr int kTwips = TwipsStage::kTwipsPerPixel;
+    // Cut at c x (cell width + 1), r x (cell height + 1) twips of the photo.
+    const int left = (cell % columns) * (cellTwips_.width() + 1) / kTwips;
+    const int top = (cell / columns) * (cellTwips_.height() + 1) / kTwips;
+    return photo_.copy(left, top, cellTwips_.width() / kTwips, cellTwips_.height() / kTwips);
+}
+
+void Tamsor::showBin(int cell) {
+    Zone_Poubelle->setPixmap(QPixmap::fromImage(cellPicture(cell)));
+}
+
+void Tamsor::showModel() {
+    const SortingScreen &current = shown();
+    for (int i = 0; i < current.cells.size(); ++i) {
+        const CellKind kind = current.cells.at(i).kind;
+        vue[i]->setVisible(kind == CellKind::Active || kind == CellKind::Inactive);
+    }
+    Attente::wait(current.cellCount() * 10);
+    for (int i = 0; i < current.cells.size(); ++i) {
+        if (current.cells.at(i).kind == CellKind::Active) {
+            vue[i]->hide();
+            play(state().ressource(QStringLiteral("ote.wav")), SoundChannel::Return::AtEnd);
+        }
+    }
+}
+
+void Tamsor::PreparePieces() {
+    const SortingScreen &current = shown();
+    const TwipsStage &stage = TwipsStage::program();
+    for (int i = 0; i < current.cells.size(); ++i) {
+        vue[i]->hide();
+        Origine[i]->hide();
+        Origine[i]->setEnabled(false);
+        switch (current.cells.at(i).kind) {
+        case CellKind::Active:
+            stage.place(Origine[i], TwipsStage::twipsOf(vue[i]));
+            Origine[i]->show();
+            Origine[i]->setEnabled(true);
+            break;
+        case CellKind::Inactive:
+            vue[i]->show();
+            break;
+        case CellKind::Parasite:
+        case CellKind::Hidden:
+            break;
+        }
+    }
+    model_ = SortingModel(current, Services::random());
+    // The pieces lie over the places, the frame's zones over everything.
+    for (QLabel *piece : vue) {
+        piece->raise();
+    }
+    Zone_Poubelle->raise();
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+}
+
+void Tamsor::PieceSuivante() {
+    if (!model_.hasPiece()) {
+        Zone_Origine->setProperty("Tag", QString());
+        finishScreen();
+        return;
+    }
+    const int piece = model_.current();
+    TwipsStage::program().move(vue[piece], TwipsStage::twipsOf(Zone_Origine).topLeft());
+    vue[piece]->raise();
+    Zone_Origine->setProperty("Tag", placeTag(shown().cells.at(piece).place));
+    Clignote(piece);
+}
+
+void Tamsor::Clignote(int cell) {
+    // The child may answer while the piece blinks: the blinking of a piece that has
+    // gone to its place, or to the bin, stops there.
+    for (int step = 0; step < 4; ++step) {
+        vue[cell]->setVisible(step % 2 == 0);
+        Attente::wait(4);
+        if (model_.current() != cell) {
+            return;
+        }
+    }
+    vue[cell]->show();
+}
+
+void Tamsor::finishScreen() {
+    Attente::wait(20);
+    play(state().ressource(QStringLiteral("fin_saxo.wav")), SoundChannel::Return::AtEnd);
+    Attente::wait(10);
+    const SortingScreenResult result =
+        scoreScreen(currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
+    addToRecord(result.lines);
+    shown().score = result.score;
+    goOn(20, Pause::BeforeNextScreen);
+}
+
+void Tamsor::clickPlace(int place) {
+    const int piece = model_.current();
+    switch (model_.place(TwipsStage::twipsOf(Origine[place]).topLeft())) {
+    case SortingModel::Answer::Ignored:
+        return;
+    case SortingModel::Answer::Wrong:
+        play(state().ressource(QStringLiteral("loupe.wav")));
+        return;
+    case SortingModel::Answer::Right:
+        TwipsStage::program().move(vue[piece], TwipsStage::twipsOf(Origine[place]).topLeft());
+        vue[piece]->show();
+        play(state().ressource(QStringLiteral("trouve.wav")));
+        Origine[place]->hide();
+        PieceSuivante();
+        return;
+    }
+}
+
+void Tamsor::setPlacesEnabled(bool enabled) {
+    for (ClickLabel *place : Origine) {
+        place->setEnabled(enabled);
+    }
+}
+
+void Tamsor::clickBin() {
+    if (binBusy_ || !model_.hasPiece()) {
+        return;
+    }
+    const int piece = model_.current();
+    if (model_.bin() == SortingModel::Answer::Wrong) {
+        play(state().ressource(QStringLiteral("loupe.wav")));
+        return;
+    }
+    binBusy_ = true;
+    setPlacesEnabled(false);
+    QCoreApplication::processEvents();
+    play(state().ressource(QStringLiteral("annule.wav")));
+    // The lid: the last cell, then the last but one, twice.
+    const int last = shown().cellCount() - 1;
+    showBin(last);
+    Attente::wait(6);
+    showBin(last - 1);
+    Attente::wait(4);
+    showBin(last);
+    Attente::wait(6);
+    showBin(last - 1);
+    vue[piece]->hide();
+    QCoreApplication::processEvents();
+    setPlacesEnabled(true);
+    binBusy_ = false;
+    PieceSuivante();
+}
+
+void Tamsor::clickBeside() {
+    play(state().ressource(QStringLiteral("plouf.wav")));
+    model_.clickBeside();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "playerwindow.h"
+#include "sortingexercise.h"
+#include "sortingmodel.h"
+
+#include <array>
+#include <QImage>
+
+// Tamsor, the sorting player: a photo cut into a grid of cells whose pieces come
+// one by one, blinking, to the origin zone; the child clicks where each belongs,
+// or the bin for a stray one.
+class Tamsor : public PlayerWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kCells = SortingExercise::kMostCells;
+
+    Tamsor(PlayerState &state, Chooser chooser, QWidget *parent = nullptr);
+
+    const SortingModel &model() const { return model_; }
+    // The picture of a cell as it was cut from the photo.
+    QImage cellPicture(int cell) const;
+
+    std::array<QLabel *, kCells> vue{};
+    std::array<ClickLabel *, kCells> Origine{};
+    QLabel *Zone_Origine;
+    ClickLabel *Zone_Poubelle;
+
+protected:
+    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
+    QString refusal() const override;
+    PlayerScreen &screen(int number) override;
+    void AfficheEcran(int number) override;
+    void clearItems() override;
+
+private:
+    void cutPhoto();
+    void showModel();
+    void PreparePieces();
+    void PieceSuivante();
+    void Clignote(int cell);
+    void finishScreen();
+    void clickPlace(int place);
+    void clickBin();
+    void clickBeside();
+    void showBin(int cell);
+    void setPlacesEnabled(bool enabled);
+    SortingScreen &shown();
+
+    SortingExercise exercise_;
+    SortingModel model_;
+    QImage photo_; // PiClip: the screen's photo
+    QSize cellTwips_;
+    bool binBusy_ = false;
+};
