@@ -166,7 +166,8 @@ private Q_SLOTS:
 
     void aWholeExerciseInChoiceMode() {
         state_.threshold = -1;
-        Attente::setTickMs(2);
+        // Ticks long enough for the lid's pictures to be seen at each of its steps.
+        Attente::setTickMs(6);
         QStringList answers{QString()};
         Tamsor tamsor(state_, [&answers] { return answers.takeFirst(); });
         tamsor.resize(800, 600);
