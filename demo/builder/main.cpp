@@ -99,6 +99,7 @@ int main(int argc, char *argv[]) {
         buildLessons(source, target) && buildWords(source, target) &&
         buildResources(source, target) &&
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("quivet")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel"));
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel")) &&
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("tamsor"));
     return built ? 0 : 1;
 }

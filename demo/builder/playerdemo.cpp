@@ -5,6 +5,7 @@
 #include "demotable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 
@@ -40,18 +41,22 @@ QImage finishButton(bool pressed) {
     return image;
 }
 
-QImage scene(const QStringList &row) {
-    QImage image(640, 480, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(QRect(0, 0, 640, 260), QColor(row.value(1)));
-    painter.fillRect(QRect(0, 260, 640, 220), QColor(row.value(2)));
+// Draws each item "emoji@left,top,width,height", its place in units of `unit` pixels.
+void drawItems(QPainter &painter, const QStringList &items, double unit) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QString button = QStringLiteral("bouton:");
-    for (const QString &item : row.mid(3)) {
+    for (const QString &item : items) {
         QString emoji = item.section(u'@', 0, 0);
         const QStringList place = item.section(u'@', 1).split(u',');
-        QRect pixels(place.value(0).toInt() / 15, place.value(1).toInt() / 15,
-                     place.value(2).toInt() / 15, place.value(3).toInt() / 15);
+        QRect pixels(int(place.value(0).toInt() * unit), int(place.value(1).toInt() * unit),
+                     int(place.value(2).toInt() * unit), int(place.value(3).toInt() * unit));
+        if (emoji == QLatin1String("cadre")) {
+            // An empty frame: where a piece belongs.
+            painter.setPen(QPen(QColor(120, 144, 156), 2, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(pixels.adjusted(1, 1, -1, -1));
+            continue;
+        }
         if (emoji.startsWith(button)) {
             emoji.remove(0, button.size());
             painter.setPen(QPen(QColor(60, 60, 60), 2));
@@ -61,6 +66,24 @@ QImage scene(const QStringList &row) {
         }
         painter.drawImage(pixels.topLeft(), DemoPictures::emoji(emoji, pixels.size()));
     }
+}
+
+// A background of the picture area: sky and ground, its items placed in twips.
+QImage scene(const QStringList &row) {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 640, 260), QColor(row.value(1)));
+    painter.fillRect(QRect(0, 260, 640, 220), QColor(row.value(2)));
+    drawItems(painter, row.mid(3), 1.0 / 15);
+    return image;
+}
+
+// A photo to be cut into cells: its size in pixels, its colour, its items in pixels.
+QImage photo(const QStringList &row) {
+    QImage image(row.value(1).toInt(), row.value(2).toInt(), QImage::Format_RGB32);
+    image.fill(QColor(row.value(3)));
+    QPainter painter(&image);
+    drawItems(painter, row.mid(4), 1.0);
     return image;
 }
 
@@ -75,6 +98,13 @@ bool exercises(const QString &source, const QString &parties) {
     for (const QStringList &row : readDemoTable(source + QStringLiteral("/scenes.tsv"))) {
         if (!scene(row).save(parties + row.value(0), "JPG", 90)) {
             return false;
+        }
+    }
+    if (QFile::exists(source + QStringLiteral("/photos.tsv"))) {
+        for (const QStringList &row : readDemoTable(source + QStringLiteral("/photos.tsv"))) {
+            if (!photo(row).save(parties + row.value(0), "PNG")) {
+                return false;
+            }
         }
     }
     return true;
@@ -95,6 +125,14 @@ bool ownFiles(const QString &source, const QString &target) {
                             folder + QStringLiteral("pointe.wav")) &&
            DemoSounds::tune({QStringLiteral("D3")}, 0.1, QStringLiteral("sine"),
                             folder + QStringLiteral("plouf.wav")) &&
+           DemoSounds::tune({QStringLiteral("E5"), QStringLiteral("C5")}, 0.08,
+                            QStringLiteral("sine"), folder + QStringLiteral("ote.wav")) &&
+           DemoSounds::tune({QStringLiteral("C4"), QStringLiteral("G3")}, 0.1,
+                            QStringLiteral("square"), folder + QStringLiteral("annule.wav")) &&
+           DemoSounds::tune({QStringLiteral("G4"), QStringLiteral("A4"), QStringLiteral("B4"),
+                             QStringLiteral("D5"), QStringLiteral("G5")},
+                            0.14, QStringLiteral("sawtooth"),
+                            folder + QStringLiteral("fin_saxo.wav")) &&
            DemoSounds::tune({QStringLiteral("C6"), QStringLiteral("E6"), QStringLiteral("G6"),
                              QStringLiteral("C7")},
                             0.09, QStringLiteral("sine"), folder + QStringLiteral("magie2.wav")) &&

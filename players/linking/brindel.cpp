@@ -288,8 +288,8 @@ void Brindel::VerifieEcran() {
     if (!model_.isDone()) {
         return;
     }
-    const LinkingScreenResult result =
-        scoreScreen(currentScreen(), model_.errors(), model_.links(), model_.outsideClicks());
+    const LinkingScreenResult result = scoreLinkingScreen(currentScreen(), model_.errors(),
+                                                          model_.links(), model_.outsideClicks());
     addToRecord(result.lines);
     shown().score = result.score;
     goOn(30, Pause::Always);

@@ -68,7 +68,7 @@ QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) 
     return {leftIsDot ? centre(g) : from, rightIsDot ? centre(d) : to};
 }
 
-LinkingScreenResult scoreScreen(int screenNumber, int errors, int links, int outsideClicks) {
+LinkingScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks) {
     LinkingScreenResult result;
     if (links > 0) {
         result.score =

@@ -54,4 +54,4 @@ struct LinkingScreenResult {
     float score = 0;
 };
 
-LinkingScreenResult scoreScreen(int screenNumber, int errors, int links, int outsideClicks);
+LinkingScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks);

@@ -59,7 +59,8 @@ QString SortingExercise::refusal() const {
     return {};
 }
 
-SortingScreenResult scoreScreen(int screenNumber, int errors, int successes, int outsideClicks) {
+SortingScreenResult scoreSortingScreen(int screenNumber, int errors, int successes,
+                                       int outsideClicks) {
     SortingScreenResult result;
     // A screen without a piece to handle has nothing to miss.
     result.score = 100;

@@ -59,4 +59,5 @@ struct SortingScreenResult {
     float score = 0;
 };
 
-SortingScreenResult scoreScreen(int screenNumber, int errors, int successes, int outsideClicks);
+SortingScreenResult scoreSortingScreen(int screenNumber, int errors, int successes,
+                                       int outsideClicks);

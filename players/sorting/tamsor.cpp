@@ -248,8 +248,8 @@ void Tamsor::finishScreen() {
     Attente::wait(20);
     play(state().ressource(QStringLiteral("fin_saxo.wav")), SoundChannel::Return::AtEnd);
     Attente::wait(10);
-    const SortingScreenResult result =
-        scoreScreen(currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
+    const SortingScreenResult result = scoreSortingScreen(
+        currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
     addToRecord(result.lines);
     shown().score = result.score;
     goOn(20, Pause::BeforeNextScreen);

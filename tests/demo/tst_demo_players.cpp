@@ -3,6 +3,7 @@
 #include "linkingexercise.h"
 #include "pointingexercise.h"
 #include "randomsource.h"
+#include "sortingexercise.h"
 #include "testmain.h"
 #include "windowsname.h"
 
@@ -85,6 +86,42 @@ private Q_SLOTS:
         const QString ressourc = QStringLiteral(DEMO_ROOT "/brindel/ressourc/");
         for (const char *own : {"trouve.wav", "loupe.wav", "pointe.wav", "plouf.wav", "magie2.wav",
                                 "gagne.bmp", "perdu.bmp"}) {
+            QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
+        }
+    }
+
+    void tamsorExercisesAreComplete() {
+        const QString parties = QStringLiteral(DEMO_ROOT "/tamsor/parties/");
+        const QStringList files = QDir(parties).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        RandomSource random;
+        for (const QString &name : files) {
+            const SortingExercise exercise =
+                SortingExercise::read(ExerciseFile::read(parties + name), random);
+            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
+            for (int n = 1; n <= 10; ++n) {
+                const SortingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
+                if (screen.fond.isEmpty()) {
+                    continue;
+                }
+                QVERIFY(screen.fond == SortingExercise::noBackground() ||
+                        QImageReader(resolveWindowsName(parties, screen.fond)).size() ==
+                            QSize(640, 480));
+                const QSize photo = QImageReader(resolveWindowsName(parties, screen.photo)).size();
+                QVERIFY2(photo.isValid(), qPrintable(screen.photo));
+                // Whole cells, each inside the picture area where it belongs.
+                QCOMPARE(photo.width() % screen.columns, 0);
+                QCOMPARE(photo.height() % screen.rows, 0);
+                for (const SortingCell &cell : screen.cells) {
+                    QVERIFY(QRect(0, 0, 9600, 7200).contains(cell.place));
+                }
+                QVERIFY2(FichierExiste(resolveWindowsName(parties, screen.consigneOrale)),
+                         qPrintable(screen.consigneOrale));
+            }
+        }
+        const QString ressourc = QStringLiteral(DEMO_ROOT "/tamsor/ressourc/");
+        for (const char *own : {"ote.wav", "fin_saxo.wav", "annule.wav", "trouve.wav", "loupe.wav",
+                                "plouf.wav", "magie2.wav", "gagne.bmp", "perdu.bmp"}) {
             QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
         }
     }

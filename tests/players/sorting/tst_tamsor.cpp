@@ -133,7 +133,7 @@ private Q_SLOTS:
         QFETCH(int, successes);
         QFETCH(float, score);
         QFETCH(QString, line);
-        const SortingScreenResult result = scoreScreen(1, errors, successes, 0);
+        const SortingScreenResult result = scoreSortingScreen(1, errors, successes, 0);
         QCOMPARE(result.score, score);
         QCOMPARE(result.lines, line);
     }
