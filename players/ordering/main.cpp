@@ -1,0 +1,9 @@
+#include "runplayer.h"
+#include "zalmon.h"
+
+int main(int argc, char *argv[]) {
+    return runPlayer(argc, argv, QStringLiteral("Zalmon"), "ZALMON_DIR",
+                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+                         return std::make_unique<Zalmon>(state, std::move(chooser));
+                     });
+}

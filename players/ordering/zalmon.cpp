@@ -1,0 +1,187 @@
+#include "zalmon.h"
+
+#include "attente.h"
+#include "clicklabel.h"
+#include "designcontrols.h"
+#include "pictures.h"
+#include "playerstate.h"
+#include "services.h"
+#include "soundchannel.h"
+#include "twipsstage.h"
+#include "waitcursor.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+namespace {
+
+PlayerDesign zalmonDesign() {
+    return {QStringLiteral("Zalmon"),
+            QStringLiteral("Pointe les éléments"),
+            {5670, 1980, 645, 465},
+            {6750, 1710, 645, 465},
+            true,
+            {}};
+}
+
+} // namespace
+
+Zalmon::Zalmon(PlayerState &state, Chooser chooser, QWidget *parent)
+    : PlayerWindow(state, zalmonDesign(), std::move(chooser), parent) {
+    connect(Support_Fond, &ClickLabel::clicked, this, &Zalmon::clickBeside);
+    for (int k = 1; k <= kItems; ++k) {
+        vue[k] = new ClickLabel(Support_Fond);
+        vue[k]->setObjectName(DesignControls::arrayName(QStringLiteral("vue"), k));
+        vue[k]->setScaledContents(true);
+        vue[k]->hide();
+        connect(vue[k], &ClickLabel::clicked, this, [this, k] { clickItem(k); });
+    }
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+    Etiqu_score->raise();
+}
+
+ExerciseScreens::Order Zalmon::readExercise(const ExerciseFile &file) {
+    exercise_ = SequenceExercise::read(file, Services::random());
+    return exercise_.order;
+}
+
+QString Zalmon::refusal() const {
+    return exercise_.refusal();
+}
+
+PlayerScreen &Zalmon::screen(int number) {
+    return exercise_.screens[static_cast<std::size_t>(number)];
+}
+
+SequenceScreen &Zalmon::shown() {
+    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
+}
+
+void Zalmon::clearItems() {
+    for (int k = 1; k <= kItems; ++k) {
+        vue[k]->hide();
+        vue[k]->clear();
+        vue[k]->setProperty("Tag", QString());
+        vue[k]->setCursor(Qt::ArrowCursor);
+    }
+    model_ = SequenceModel();
+}
+
+void Zalmon::AfficheEcran(int number) {
+    setCurrentScreen(number);
+    const WaitCursor busy;
+    QCoreApplication::processEvents();
+    const SequenceScreen &current = shown();
+    if (current.fond.isEmpty()) {
+        return;
+    }
+    EffaceEcran();
+    playInstruction(current);
+    showScreenFrame(current);
+    for (const QString &feedback :
+         {QStringLiteral("pointe.wav"), QStringLiteral("annule.wav"), QStringLiteral("trouve.wav"),
+          QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}) {
+        Services::sound().prepare(state().ressource(feedback));
+    }
+    const TwipsStage &stage = TwipsStage::program();
+    const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
+    for (int k = 1; k <= current.items.size(); ++k) {
+        const SequenceItem &item = current.items.at(k - 1);
+        QImageReader reader(state().partie(item.picture));
+        reader.setDecideFormatFromContent(true);
+        const QImage picture = reader.read();
+        vue[k]->setProperty("Tag", item.picture);
+        vue[k]->setPixmap(QPixmap::fromImage(picture));
+        // Sized to its picture, 15 twips a pixel.
+        stage.place(vue[k], QRect(QPoint(), picture.size() * TwipsStage::kTwipsPerPixel));
+        vue[k]->setEnabled(true);
+        vue[k]->setCursor(item.kind == SequenceItem::Kind::Fixed ? QCursor(Qt::ArrowCursor)
+                                                                 : pointing);
+        vue[k]->show();
+    }
+    model_ = SequenceModel(current.items);
+    placeItems();
+    QCoreApplication::processEvents();
+    Support_Fond->setEnabled(true);
+}
+
+void Zalmon::placeItems() {
+    const SequenceScreen &current = shown();
+    for (int k = 1; k <= model_.count(); ++k) {
+        const SequenceItem &item = current.items.at(k - 1);
+        const int slot = model_.slotOf(k);
+        const QPoint place = item.kind != SequenceItem::Kind::ToOrder ? item.place
+                             : slot > 0 ? current.items.at(slot - 1).place
+                                        : item.start;
+        TwipsStage::program().move(vue[k], place);
+    }
+}
+
+void Zalmon::setItemsEnabled(bool enabled) {
+    for (int k = 1; k <= model_.count(); ++k) {
+        vue[k]->setEnabled(enabled);
+    }
+}
+
+void Zalmon::clickItem(int item) {
+    switch (model_.click(item)) {
+    case SequenceModel::Click::Outside:
+        play(state().ressource(QStringLiteral("plouf.wav")));
+        break;
+    case SequenceModel::Click::Decoy:
+        play(state().ressource(QStringLiteral("loupe.wav")));
+        break;
+    case SequenceModel::Click::Placed:
+        play(state().ressource(QStringLiteral("pointe.wav")));
+        vue[item]->raise();
+        break;
+    case SequenceModel::Click::NoFreeSlot:
+        break;
+    case SequenceModel::Click::TakenBack:
+        play(state().ressource(QStringLiteral("annule.wav")));
+        break;
+    }
+    placeItems();
+    VerifieEcran();
+}
+
+void Zalmon::clickBeside() {
+    play(state().ressource(QStringLiteral("plouf.wav")));
+    model_.clickBeside();
+}
+
+void Zalmon::VerifieEcran() {
+    if (!model_.isFull()) {
+        return;
+    }
+    Attente::wait(20);
+    setItemsEnabled(false);
+    const SequenceModel::Check check = model_.verify();
+    for (const int slot : check.rightSlots) {
+        play(state().ressource(QStringLiteral("trouve.wav")));
+        QWidget *item = vue[model_.itemIn(slot)];
+        for (int blink = 0; blink < 4; ++blink) {
+            item->setVisible(!item->isVisible());
+            Attente::wait(4);
+        }
+    }
+    if (check.wrongSlot > 0) {
+        play(state().ressource(QStringLiteral("loupe.wav")));
+        placeItems();
+        setItemsEnabled(true);
+        return;
+    }
+    const SequenceScreen &current = shown();
+    for (int k = 1; k <= model_.count(); ++k) {
+        if (current.items.at(k - 1).kind == SequenceItem::Kind::Decoy) {
+            vue[k]->hide();
+        }
+    }
+    Attente::wait(20);
+    addToRecord(
+        sequenceLines(currentScreen(), model_.toOrder(), model_.errors(), model_.outsideClicks()));
+    shown().score = sequenceScore(model_.toOrder(), model_.errors());
+    goOn(20, Pause::BeforeNextScreen);
+}

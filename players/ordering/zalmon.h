@@ -1,0 +1,41 @@
+#pragma once
+
+#include "playerwindow.h"
+#include "sequenceexercise.h"
+#include "sequencemodel.h"
+
+#include <array>
+
+// Zalmon, the ordering player: items clicked in the asked order move into the
+// next free slot; a full row is verified slot by slot, the wrong slots freed.
+class Zalmon : public PlayerWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kItems = SequenceExercise::kMostItems;
+
+    Zalmon(PlayerState &state, Chooser chooser, QWidget *parent = nullptr);
+
+    const SequenceModel &model() const { return model_; }
+
+    std::array<ClickLabel *, kItems + 1> vue{};
+
+protected:
+    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
+    QString refusal() const override;
+    PlayerScreen &screen(int number) override;
+    void AfficheEcran(int number) override;
+    void clearItems() override;
+
+private:
+    void clickItem(int item);
+    void clickBeside();
+    // Every item where the model has it: in its slot or at its start.
+    void placeItems();
+    void setItemsEnabled(bool enabled);
+    void VerifieEcran();
+    SequenceScreen &shown();
+
+    SequenceExercise exercise_;
+    SequenceModel model_;
+};

@@ -1,0 +1,268 @@
+#include "attente.h"
+#include "bilanrecapitulatif.h"
+#include "clicklabel.h"
+#include "conf_ab.h"
+#include "desktopsetup.h"
+#include "handoff.h"
+#include "keyfile.h"
+#include "modalwatch.h"
+#include "picturebox.h"
+#include "playerfixture.h"
+#include "programexit.h"
+#include "recorders.h"
+#include "scopedscale.h"
+#include "services.h"
+#include "testmain.h"
+#include "twipsstage.h"
+#include "zalmon.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QPoint slotPlace(int k) {
+    return {600 + (k - 1) * 1500, 4500};
+}
+QPoint startPlace(int k) {
+    return {600 + (5 - k) * 1500, 1200};
+}
+
+// Screen 1: five items to order (pictures un..cinq), a fixed item and a decoy;
+// screen 2: two decoys and nothing to order.
+QByteArray exerciseText() {
+    QByteArray text = "[TITRE]Les nombres dans l'ordre\r\n[DISCIPLINE]Nombres\r\n"
+                      "[EXECUTABLE_ASSOCIE]ZALMON.EXE\r\n"
+                      "[01_FOND]fond.jpg\r\n[01_NB_ZONES]7\r\n";
+    const QList<QByteArray> names{"un", "deux", "trois", "quatre", "cinq"};
+    for (int k = 1; k <= 5; ++k) {
+        const QByteArray kk = "[01_0" + QByteArray::number(k) + "_";
+        text += kk + "VUE_FICHIER]" + names.at(k - 1) + ".png\r\n";
+        text += kk + "VUE_X]" + QByteArray::number(slotPlace(k).x()) + "\r\n";
+        text += kk + "VUE_Y]" + QByteArray::number(slotPlace(k).y()) + "\r\n";
+        text += kk + "ORIGINE_X]" + QByteArray::number(startPlace(k).x()) + "\r\n";
+        text += kk + "ORIGINE_Y]" + QByteArray::number(startPlace(k).y()) + "\r\n";
+    }
+    text += "[01_06_VUE_FICHIER]soleil.png\r\n[01_06_VUE_TYPE]Inactive\r\n"
+            "[01_06_VUE_X]8000\r\n[01_06_VUE_Y]300\r\n"
+            "[01_07_VUE_FICHIER]chat.png\r\n[01_07_VUE_TYPE]Parasite\r\n"
+            "[01_07_VUE_X]8000\r\n[01_07_VUE_Y]6000\r\n"
+            "[02_FOND]fond.jpg\r\n[02_NB_ZONES]2\r\n"
+            "[02_01_VUE_FICHIER]chat.png\r\n[02_01_VUE_TYPE]Parasite\r\n"
+            "[02_01_VUE_X]1000\r\n[02_01_VUE_Y]1000\r\n"
+            "[02_02_VUE_FICHIER]soleil.png\r\n[02_02_VUE_TYPE]Parasite\r\n"
+            "[02_02_VUE_X]5000\r\n[02_02_VUE_Y]1000\r\n";
+    return text;
+}
+
+QPoint placeOf(const QWidget *widget) {
+    return TwipsStage::twipsOf(widget).topLeft();
+}
+
+} // namespace
+
+class TestZalmon : public QObject {
+    Q_OBJECT
+
+    PlayerFixture fixture_{QStringLiteral("ZALMON.EXE")};
+    PlayerState &state_ = fixture_.state;
+    ScopedScale scale_{1.0};
+    RecordingSoundChannel *sound_ = nullptr;
+    int ended_ = 0;
+
+    QString ressource(const char *name) const {
+        return state_.ressourcFolder + QLatin1String(name);
+    }
+    static void click(Zalmon &zalmon, const QList<int> &items) {
+        for (const int item : items) {
+            QTest::mouseClick(zalmon.vue[item], Qt::LeftButton);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        DesktopSetup::prepare(*qApp);
+        fixture_.addPicture(QStringLiteral("fond.jpg"));
+        for (const char *name : {"un", "deux", "trois", "quatre", "cinq", "soleil", "chat"}) {
+            fixture_.addPicture(QLatin1String(name) + QStringLiteral(".png"), QSize(80, 60));
+        }
+        fixture_.addPartie(QStringLiteral("nombres.dat"), exerciseText());
+        ProgramExit::setAction([this] { ++ended_; });
+    }
+
+    void init() {
+        sound_ = fixture_.startTest();
+        ended_ = 0;
+    }
+
+    void scoreTable_data() {
+        QTest::addColumn<int>("toOrder");
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<float>("score");
+        QTest::addRow("no error") << 5 << 0 << 100.0F;
+        QTest::addRow("3 items, 1 error") << 3 << 1 << 50.0F;
+        QTest::addRow("3 items, 2 errors") << 3 << 2 << 0.0F;
+        QTest::addRow("4 items, 1 error") << 4 << 1 << 70.0F;
+        QTest::addRow("4 items, 3 errors") << 4 << 3 << 30.0F;
+        QTest::addRow("4 items, 4 errors") << 4 << 4 << 0.0F;
+        QTest::addRow("2 items, 1 error") << 2 << 1 << 0.0F;
+        QTest::addRow("decoys only, 1 error") << 0 << 1 << 70.0F;
+    }
+    void scoreTable() {
+        QFETCH(int, toOrder);
+        QFETCH(int, errors);
+        QFETCH(float, score);
+        QCOMPARE(sequenceScore(toOrder, errors), score);
+    }
+
+    void placedItemsAreTakenBackWithTheLaterOnes() {
+        QList<SequenceItem> items(5);
+        for (int k = 0; k < 5; ++k) {
+            items[k].picture = QString::number(k);
+            // The slot of item 2 shares its start's left: it is taken back all the same.
+            items[k].place = QPoint(100 * k, 900);
+            items[k].start = QPoint(k == 1 ? 100 : 2000 + 100 * k, 100);
+        }
+        SequenceModel model(items);
+        for (int item = 1; item <= 4; ++item) {
+            QCOMPARE(model.click(item), SequenceModel::Click::Placed);
+        }
+        QCOMPARE(model.click(2), SequenceModel::Click::TakenBack);
+        QCOMPARE(model.itemIn(1), 1);
+        for (int slot = 2; slot <= 5; ++slot) {
+            QVERIFY(model.isFree(slot));
+        }
+        QCOMPARE(model.slotOf(3), 0);
+        // Two items of one picture fill each other's slots.
+        items[4].picture = items[3].picture;
+        SequenceModel twins(items);
+        twins.click(1);
+        twins.click(2);
+        twins.click(3);
+        twins.click(5);
+        twins.click(4);
+        QCOMPARE(twins.verify().wrongSlot, 0);
+        QCOMPARE(twins.errors(), 0);
+    }
+
+    void aWholeExerciseInChoiceMode() {
+        state_.threshold = -1;
+        QStringList answers{QString()};
+        Zalmon zalmon(state_, [&answers] { return answers.takeFirst(); });
+        zalmon.resize(800, 600);
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("nombres.dat"));
+        QCOMPARE(placeOf(zalmon.vue[1]), startPlace(1));
+        QCOMPARE(TwipsStage::twipsOf(zalmon.vue[1]).size(), QSize(1200, 900));
+        QCOMPARE(placeOf(zalmon.vue[6]), QPoint(8000, 300));
+        QCOMPARE(zalmon.vue[6]->cursor().shape(), Qt::ArrowCursor);
+
+        // A fixed item is a click beside; the third slot gets a wrong item.
+        QTest::mouseClick(zalmon.vue[6], Qt::LeftButton);
+        QCOMPARE(sound_->played.last(), ressource("plouf.wav"));
+        click(zalmon, {1, 2, 4});
+        QCOMPARE(placeOf(zalmon.vue[4]), slotPlace(3));
+        QCOMPARE(sound_->played.last(), ressource("pointe.wav"));
+        // A click on a placed item takes it back, with the later ones.
+        click(zalmon, {2});
+        QCOMPARE(sound_->played.last(), ressource("annule.wav"));
+        QCOMPARE(placeOf(zalmon.vue[2]), startPlace(2));
+        QCOMPARE(placeOf(zalmon.vue[4]), startPlace(4));
+        QCOMPARE(placeOf(zalmon.vue[1]), slotPlace(1));
+        click(zalmon, {2, 4, 3, 5});
+        // Verified: slots 1 and 2 right, the third wrong: 3 to 5 freed, one error.
+        QCOMPARE(zalmon.model().errors(), 1);
+        QVERIFY(sound_->played.contains(ressource("trouve.wav")));
+        QCOMPARE(sound_->played.last(), ressource("loupe.wav"));
+        QCOMPARE(placeOf(zalmon.vue[1]), slotPlace(1));
+        QCOMPARE(placeOf(zalmon.vue[2]), slotPlace(2));
+        for (const int item : {3, 4, 5}) {
+            QCOMPARE(placeOf(zalmon.vue[item]), startPlace(item));
+            QVERIFY(zalmon.vue[item]->isEnabled() && zalmon.vue[item]->isVisible());
+        }
+        click(zalmon, {3, 4, 5});
+        // Solved: the decoy is gone, screen 2 comes.
+        QCOMPARE(zalmon.currentScreen(), 2);
+        QVERIFY(zalmon.vue[2]->isVisible());
+
+        QString shown;
+        const auto watch = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
+            shown = window->record();
+            QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Pointe les éléments"));
+            QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
+        });
+        // Decoys only: the first click solves the screen with its error.
+        click(zalmon, {1});
+        QStringList lines = shown.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Nombres - Les nombres dans l'ordre"));
+        QCOMPARE(lines.takeFirst(), QString(50, u'-'));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[R]Ecran n°1 : 1 erreur sur une suite de 5 "
+                                                   "éléments à trouver."));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("  ===> Nombre de clics hors zone : 1"));
+        QCOMPARE(lines.takeFirst(), QString(50, u'-'));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[R]Ecran n°2 : 1 erreur sur une suite de 0 "
+                                                   "éléments à trouver."));
+        QCOMPARE(lines.takeFirst(), QString(50, u'='));
+        QVERIFY(lines.takeFirst().startsWith(QStringLiteral("Durée : 00:")));
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Score : 7/10"));
+        QCOMPARE(lines, QStringList{QString()});
+        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                 KeyFile::LitFichier(Handoff::presentePath())),
+                 QStringLiteral("070"));
+        QCOMPARE(ended_, 1);
+    }
+
+    void gameModeEnds_data() {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("70 wins against the default 65") << 0 << "ok\r\n";
+        QTest::addRow("70 loses against 80") << 80 << "quit\r\n";
+    }
+    void gameModeEnds() {
+        QFETCH(int, threshold);
+        QFETCH(QString, answer);
+        state_.threshold = threshold;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("nombres.dat"));
+        // One wrong item (70), then the decoy of screen 2 (70).
+        click(zalmon, {1, 2, 4, 3, 5});
+        click(zalmon, {3, 4, 5});
+        click(zalmon, {1});
+        QCOMPARE(zalmon.Etiqu_score->text(), QStringLiteral("Réussite : 70%"));
+        QCOMPARE(PlayerFixture::vosk(), answer);
+        QCOMPARE(ended_, 1);
+    }
+
+    void escapeAbandonsEvenWithoutAQuitZone() {
+        state_.threshold = 0;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("nombres.dat"));
+        QVERIFY(zalmon.Zone_quitter->isHidden());
+        const auto watch = onModal<conf_ab>([](conf_ab *question) {
+            QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
+        });
+        QTest::keyClick(&zalmon, Qt::Key_Escape);
+        QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
+        QCOMPARE(ended_, 1);
+    }
+
+    void moreThanTwentySixItemsAreRefused() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        fixture_.addPartie(QStringLiteral("trop.dat"),
+                           "[TITRE]x\r\n[01_FOND]fond.jpg\r\n[01_NB_ZONES]27\r\n");
+        state_.threshold = -1;
+        QStringList answers{QString()};
+        Zalmon zalmon(state_, [&answers] { return answers.takeFirst(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trop.dat"));
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("trop.dat")));
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("L'écran 1 a 27 éléments")));
+        QCOMPARE(ended_, 1);
+    }
+};
+
+SUITE_TEST_MAIN(TestZalmon)
+#include "tst_zalmon.moc"
