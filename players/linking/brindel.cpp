@@ -34,7 +34,7 @@ PlayerDesign brindelDesign() {
 } // namespace
 
 Brindel::Brindel(PlayerState &state, Chooser chooser, QWidget *parent)
-    : PlayerWindow(state, brindelDesign(), std::move(chooser), parent) {
+    : ExercisePlayer(state, brindelDesign(), std::move(chooser), parent) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Brindel::clickBeside);
     for (int i = 1; i <= kPairs; ++i) {
         lien[i] = new LinkLine(Support_Fond);
@@ -58,23 +58,6 @@ Brindel::Brindel(PlayerState &state, Chooser chooser, QWidget *parent)
     Etiqu_consigne->raise();
     Zone_expliquer->raise();
     Zone_quitter->raise();
-}
-
-ExerciseScreens::Order Brindel::readExercise(const ExerciseFile &file) {
-    exercise_ = LinkingExercise::read(file, Services::random());
-    return exercise_.order;
-}
-
-QString Brindel::refusal() const {
-    return exercise_.refusal();
-}
-
-PlayerScreen &Brindel::screen(int number) {
-    return exercise_.screens[static_cast<std::size_t>(number)];
-}
-
-LinkingScreen &Brindel::shown() {
-    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
 }
 
 void Brindel::clearItems() {

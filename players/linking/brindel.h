@@ -1,8 +1,8 @@
 #pragma once
 
+#include "exerciseplayer.h"
 #include "linkingexercise.h"
 #include "linkingmodel.h"
-#include "playerwindow.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class QTimer;
 
 // Brindel, the linking player: pairs of items on each screen's picture, linked
 // by clicking one and then its partner; a right pair is joined by a line.
-class Brindel : public PlayerWindow {
+class Brindel : public ExercisePlayer<LinkingExercise> {
     Q_OBJECT
 
 public:
@@ -27,9 +27,6 @@ public:
     QTimer *Minuterie_clign;
 
 protected:
-    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
-    QString refusal() const override;
-    PlayerScreen &screen(int number) override;
     void AfficheEcran(int number) override;
     void clearItems() override;
     // The window's closing tells the companion game that nothing was won.
@@ -47,9 +44,7 @@ private:
     void clickItem(LinkingModel::Side side, int pair);
     void clickBeside();
     void VerifieEcran();
-    LinkingScreen &shown();
 
-    LinkingExercise exercise_;
     LinkingModel model_;
     // The caption each right item had last, kept from one screen to the next.
     std::array<QString, kPairs + 1> rightCaptions_;

@@ -27,7 +27,7 @@ PlayerDesign zalmonDesign() {
 } // namespace
 
 Zalmon::Zalmon(PlayerState &state, Chooser chooser, QWidget *parent)
-    : PlayerWindow(state, zalmonDesign(), std::move(chooser), parent) {
+    : ExercisePlayer(state, zalmonDesign(), std::move(chooser), parent) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Zalmon::clickBeside);
     for (int k = 1; k <= kItems; ++k) {
         vue[k] = new ClickLabel(Support_Fond);
@@ -40,23 +40,6 @@ Zalmon::Zalmon(PlayerState &state, Chooser chooser, QWidget *parent)
     Zone_expliquer->raise();
     Zone_quitter->raise();
     Etiqu_score->raise();
-}
-
-ExerciseScreens::Order Zalmon::readExercise(const ExerciseFile &file) {
-    exercise_ = SequenceExercise::read(file, Services::random());
-    return exercise_.order;
-}
-
-QString Zalmon::refusal() const {
-    return exercise_.refusal();
-}
-
-PlayerScreen &Zalmon::screen(int number) {
-    return exercise_.screens[static_cast<std::size_t>(number)];
-}
-
-SequenceScreen &Zalmon::shown() {
-    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
 }
 
 void Zalmon::clearItems() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerwindow.h"
+#include "exerciseplayer.h"
 #include "sequenceexercise.h"
 #include "sequencemodel.h"
 
@@ -8,7 +8,7 @@
 
 // Zalmon, the ordering player: items clicked in the asked order move into the
 // next free slot; a full row is verified slot by slot, the wrong slots freed.
-class Zalmon : public PlayerWindow {
+class Zalmon : public ExercisePlayer<SequenceExercise> {
     Q_OBJECT
 
 public:
@@ -21,9 +21,6 @@ public:
     std::array<ClickLabel *, kItems + 1> vue{};
 
 protected:
-    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
-    QString refusal() const override;
-    PlayerScreen &screen(int number) override;
     void AfficheEcran(int number) override;
     void clearItems() override;
 
@@ -34,8 +31,6 @@ private:
     void placeItems();
     void setItemsEnabled(bool enabled);
     void VerifieEcran();
-    SequenceScreen &shown();
 
-    SequenceExercise exercise_;
     SequenceModel model_;
 };

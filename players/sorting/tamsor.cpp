@@ -35,7 +35,7 @@ QString placeTag(QPoint place) {
 } // namespace
 
 Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
-    : PlayerWindow(state, tamsorDesign(), std::move(chooser), parent) {
+    : ExercisePlayer(state, tamsorDesign(), std::move(chooser), parent) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Tamsor::clickBeside);
     const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
     Zone_Origine = new QLabel(Support_Fond);
@@ -69,23 +69,6 @@ Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
     Zone_expliquer->raise();
     Zone_quitter->raise();
     Etiqu_score->raise();
-}
-
-ExerciseScreens::Order Tamsor::readExercise(const ExerciseFile &file) {
-    exercise_ = SortingExercise::read(file, Services::random());
-    return exercise_.order;
-}
-
-QString Tamsor::refusal() const {
-    return exercise_.refusal();
-}
-
-PlayerScreen &Tamsor::screen(int number) {
-    return exercise_.screens[static_cast<std::size_t>(number)];
-}
-
-SortingScreen &Tamsor::shown() {
-    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
 }
 
 void Tamsor::clearItems() {
@@ -158,7 +141,7 @@ void Tamsor::cutPhoto() {
 }
 
 QImage Tamsor::cellPicture(int cell) const {
-    const SortingScreen &current = exercise_.screens[static_cast<std::size_t>(currentScreen())];
+    const SortingScreen &current = shown();
     const int columns = std::max(1, current.columns);
     constexpr int kTwips = TwipsStage::kTwipsPerPixel;
     // Cut at c x (cell width + 1), r x (cell height + 1) twips of the photo.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playerwindow.h"
+#include "exerciseplayer.h"
 #include "sortingexercise.h"
 #include "sortingmodel.h"
 
@@ -10,7 +10,7 @@
 // Tamsor, the sorting player: a photo cut into a grid of cells whose pieces come
 // one by one, blinking, to the origin zone; the child clicks where each belongs,
 // or the bin for a stray one.
-class Tamsor : public PlayerWindow {
+class Tamsor : public ExercisePlayer<SortingExercise> {
     Q_OBJECT
 
 public:
@@ -28,9 +28,6 @@ public:
     ClickLabel *Zone_Poubelle;
 
 protected:
-    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
-    QString refusal() const override;
-    PlayerScreen &screen(int number) override;
     void AfficheEcran(int number) override;
     void clearItems() override;
 
@@ -46,9 +43,7 @@ private:
     void clickBeside();
     void showBin(int cell);
     void setPlacesEnabled(bool enabled);
-    SortingScreen &shown();
 
-    SortingExercise exercise_;
     SortingModel model_;
     QImage photo_; // PiClip: the screen's photo
     QSize cellTwips_;
