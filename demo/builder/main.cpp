@@ -100,6 +100,7 @@ int main(int argc, char *argv[]) {
         buildResources(source, target) &&
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("quivet")) &&
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("tamsor"));
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("tamsor")) &&
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("zalmon"));
     return built ? 0 : 1;
 }

@@ -50,6 +50,17 @@ void drawItems(QPainter &painter, const QStringList &items, double unit) {
         const QStringList place = item.section(u'@', 1).split(u',');
         QRect pixels(int(place.value(0).toInt() * unit), int(place.value(1).toInt() * unit),
                      int(place.value(2).toInt() * unit), int(place.value(3).toInt() * unit));
+        if (emoji.startsWith(QLatin1String("texte:"))) {
+            // Letters, black on white, filling their place.
+            painter.fillRect(pixels, Qt::white);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setBold(true);
+            font.setPixelSize(pixels.height() * 3 / 4);
+            painter.setFont(font);
+            painter.setPen(QColor(40, 40, 120));
+            painter.drawText(pixels, Qt::AlignCenter, emoji.mid(6));
+            continue;
+        }
         if (emoji == QLatin1String("cadre")) {
             // An empty frame: where a piece belongs.
             painter.setPen(QPen(QColor(120, 144, 156), 2, Qt::DashLine));

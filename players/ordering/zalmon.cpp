@@ -79,12 +79,12 @@ void Zalmon::AfficheEcran(int number) {
         vue[k]->setPixmap(QPixmap::fromImage(picture));
         // Sized to its picture, 15 twips a pixel.
         stage.place(vue[k], QRect(QPoint(), picture.size() * TwipsStage::kTwipsPerPixel));
-        vue[k]->setEnabled(true);
         vue[k]->setCursor(item.kind == SequenceItem::Kind::Fixed ? QCursor(Qt::ArrowCursor)
                                                                  : pointing);
         vue[k]->show();
     }
     model_ = SequenceModel(current.items);
+    checking_ = false;
     placeItems();
     QCoreApplication::processEvents();
     Support_Fond->setEnabled(true);
@@ -102,13 +102,10 @@ void Zalmon::placeItems() {
     }
 }
 
-void Zalmon::setItemsEnabled(bool enabled) {
-    for (int k = 1; k <= model_.count(); ++k) {
-        vue[k]->setEnabled(enabled);
-    }
-}
-
 void Zalmon::clickItem(int item) {
+    if (checking_) {
+        return;
+    }
     switch (model_.click(item)) {
     case SequenceModel::Click::Outside:
         play(state().ressource(QStringLiteral("plouf.wav")));
@@ -140,7 +137,7 @@ void Zalmon::VerifieEcran() {
         return;
     }
     Attente::wait(20);
-    setItemsEnabled(false);
+    checking_ = true;
     const SequenceModel::Check check = model_.verify();
     for (const int slot : check.rightSlots) {
         play(state().ressource(QStringLiteral("trouve.wav")));
@@ -153,7 +150,7 @@ void Zalmon::VerifieEcran() {
     if (check.wrongSlot > 0) {
         play(state().ressource(QStringLiteral("loupe.wav")));
         placeItems();
-        setItemsEnabled(true);
+        checking_ = false;
         return;
     }
     const SequenceScreen &current = shown();

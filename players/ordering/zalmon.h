@@ -29,8 +29,9 @@ private:
     void clickBeside();
     // Every item where the model has it: in its slot or at its start.
     void placeItems();
-    void setItemsEnabled(bool enabled);
     void VerifieEcran();
 
     SequenceModel model_;
+    // A full row is being verified: the items take no click, and keep their colours.
+    bool checking_ = false;
 };

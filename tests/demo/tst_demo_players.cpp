@@ -3,6 +3,7 @@
 #include "linkingexercise.h"
 #include "pointingexercise.h"
 #include "randomsource.h"
+#include "sequenceexercise.h"
 #include "sortingexercise.h"
 #include "testmain.h"
 #include "windowsname.h"
@@ -123,6 +124,36 @@ private Q_SLOTS:
         for (const char *own : {"ote.wav", "fin_saxo.wav", "annule.wav", "trouve.wav", "loupe.wav",
                                 "plouf.wav", "magie2.wav", "gagne.bmp", "perdu.bmp"}) {
             QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
+        }
+    }
+
+    void zalmonExercisesAreComplete() {
+        const QString parties = QStringLiteral(DEMO_ROOT "/zalmon/parties/");
+        const QStringList files = QDir(parties).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        QVERIFY(files.size() >= 3);
+        RandomSource random;
+        for (const QString &name : files) {
+            const SequenceExercise exercise =
+                SequenceExercise::read(ExerciseFile::read(parties + name), random);
+            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
+            const SequenceScreen &screen = exercise.screens[1];
+            QCOMPARE(QImageReader(resolveWindowsName(parties, screen.fond)).size(),
+                     QSize(640, 480));
+            QVERIFY2(FichierExiste(resolveWindowsName(parties, screen.consigneOrale)),
+                     qPrintable(screen.consigneOrale));
+            int toOrder = 0;
+            for (const SequenceItem &item : screen.items) {
+                const QSize picture =
+                    QImageReader(resolveWindowsName(parties, item.picture)).size() * 15;
+                QVERIFY2(picture.isValid(), qPrintable(item.picture));
+                const QRect area(0, 0, 9600, 7200);
+                QVERIFY(area.contains(QRect(item.place, picture)));
+                if (item.kind == SequenceItem::Kind::ToOrder) {
+                    QVERIFY(area.contains(QRect(item.start, picture)));
+                    ++toOrder;
+                }
+            }
+            QVERIFY2(toOrder >= 3, qPrintable(name));
         }
     }
 

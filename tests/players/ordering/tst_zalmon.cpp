@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(placeOf(zalmon.vue[2]), slotPlace(2));
         for (const int item : {3, 4, 5}) {
             QCOMPARE(placeOf(zalmon.vue[item]), startPlace(item));
-            QVERIFY(zalmon.vue[item]->isEnabled() && zalmon.vue[item]->isVisible());
+            QVERIFY(zalmon.vue[item]->isVisible());
         }
         click(zalmon, {3, 4, 5});
         // Solved: the decoy is gone, screen 2 comes.
