@@ -1,7 +1,5 @@
 #include "sequenceexercise.h"
 
-#include "resultsrecord.h"
-
 SequenceExercise SequenceExercise::read(const ExerciseFile &file, RandomSource &random) {
     SequenceExercise exercise;
     exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
@@ -39,45 +37,4 @@ QString SequenceExercise::refusal() const {
         }
     }
     return {};
-}
-
-float sequenceScore(int toOrder, int errors) {
-    if (errors == 0) {
-        return 100;
-    }
-    if (toOrder == 1 || toOrder == 2) {
-        return 0;
-    }
-    if (toOrder == 3) {
-        return errors == 1 ? 50 : 0;
-    }
-    // No item to order, or four and more.
-    switch (errors) {
-    case 1:
-        return 70;
-    case 2:
-        return 50;
-    case 3:
-        return 30;
-    default:
-        return 0;
-    }
-}
-
-QString sequenceLines(int screenNumber, int toOrder, int errors, int outsideClicks) {
-    // " éléments à trouver." stays plural, also for a single item.
-    QString lines;
-    if (errors != 0) {
-        lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur une suite de %4 éléments à trouver.\r\n")
-                    .arg(screenNumber)
-                    .arg(errors)
-                    .arg(errors < 2 ? QStringLiteral(" erreur") : QStringLiteral(" erreurs"))
-                    .arg(toOrder);
-    } else {
-        lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur une suite de %2 éléments à "
-                               "trouver.\r\n")
-                    .arg(screenNumber)
-                    .arg(toOrder);
-    }
-    return lines + ResultsRecord::outsideClicks(outsideClicks);
 }

@@ -39,8 +39,3 @@ struct SequenceExercise {
     std::array<SequenceScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;
 };
-
-// The score of a solved screen, by its items to order and its errors.
-float sequenceScore(int toOrder, int errors);
-// The record lines of a solved screen.
-QString sequenceLines(int screenNumber, int toOrder, int errors, int outsideClicks);

@@ -5,6 +5,7 @@
 #include "designcontrols.h"
 #include "pictures.h"
 #include "playerstate.h"
+#include "seriesresult.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "twipsstage.h"
@@ -160,8 +161,8 @@ void Zalmon::VerifieEcran() {
         }
     }
     Attente::wait(20);
-    addToRecord(
-        sequenceLines(currentScreen(), model_.toOrder(), model_.errors(), model_.outsideClicks()));
-    shown().score = sequenceScore(model_.toOrder(), model_.errors());
+    addToRecord(SeriesResult::lines(currentScreen(), model_.toOrder(), model_.errors(),
+                                    model_.outsideClicks()));
+    shown().score = SeriesResult::score(model_.toOrder(), model_.errors());
     goOn(20, Pause::BeforeNextScreen);
 }

@@ -11,6 +11,7 @@
 #include "programexit.h"
 #include "recorders.h"
 #include "scopedscale.h"
+#include "seriesresult.h"
 #include "services.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QFETCH(int, toOrder);
         QFETCH(int, errors);
         QFETCH(float, score);
-        QCOMPARE(sequenceScore(toOrder, errors), score);
+        QCOMPARE(SeriesResult::score(toOrder, errors), score);
     }
 
     void placedItemsAreTakenBackWithTheLaterOnes() {

@@ -1,0 +1,47 @@
+#include "seriesresult.h"
+
+#include "resultsrecord.h"
+
+namespace SeriesResult {
+
+float score(int elements, int errors) {
+    if (errors == 0) {
+        return 100;
+    }
+    if (elements == 1 || elements == 2) {
+        return 0;
+    }
+    if (elements == 3) {
+        return errors == 1 ? 50 : 0;
+    }
+    // No element, or four and more.
+    switch (errors) {
+    case 1:
+        return 70;
+    case 2:
+        return 50;
+    case 3:
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+QString lines(int screenNumber, int elements, int errors, int outsideClicks) {
+    QString lines;
+    if (errors != 0) {
+        lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur une suite de %4 éléments à trouver.\r\n")
+                    .arg(screenNumber)
+                    .arg(errors)
+                    .arg(errors < 2 ? QStringLiteral(" erreur") : QStringLiteral(" erreurs"))
+                    .arg(elements);
+    } else {
+        lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur une suite de %2 éléments à "
+                               "trouver.\r\n")
+                    .arg(screenNumber)
+                    .arg(elements);
+    }
+    return lines + ResultsRecord::outsideClicks(outsideClicks);
+}
+
+} // namespace SeriesResult
