@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exerciseplayer.h"
+#include "tableexercise.h"
+#include "tablemodel.h"
+
+#include <array>
+
+class QTimer;
+
+// Kestrin, the double-entry table player: items presented one at a time, blinking,
+// are clicked into their cell of the drawn table; decoys go to the bin; models
+// stand in their cells from the start.
+class Kestrin : public ExercisePlayer<TableExercise> {
+    Q_OBJECT
+
+public:
+    static constexpr int kItems = TableExercise::kMostItems;
+
+    Kestrin(PlayerState &state, Chooser chooser, QWidget *parent = nullptr);
+
+    const TableModel &model() const { return model_; }
+
+    std::array<QLabel *, kItems + 1> vue{};
+    std::array<ClickLabel *, kItems + 1> Destination{};
+    QLabel *Origine;
+    ClickLabel *poubelle;
+    QTimer *Minuterie;
+
+protected:
+    void AfficheEcran(int number) override;
+    void clearItems() override;
+
+private:
+    void PresenteSuivant();
+    void TermineEcran();
+    void clickCell(int item);
+    void clickBin();
+    void clickBeside();
+    void blink();
+    void showBin(const char *picture);
+
+    TableModel model_;
+};

@@ -1,0 +1,9 @@
+#include "kestrin.h"
+#include "runplayer.h"
+
+int main(int argc, char *argv[]) {
+    return runPlayer(argc, argv, QStringLiteral("Kestrin"), "KESTRIN_DIR",
+                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+                         return std::make_unique<Kestrin>(state, std::move(chooser));
+                     });
+}

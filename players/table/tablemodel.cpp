@@ -1,0 +1,44 @@
+#include "tablemodel.h"
+
+TableModel::TableModel(QList<TableItem> items, RandomSource &random) : items_(std::move(items)) {
+    QString list;
+    for (int k = 1; k <= this->items(); ++k) {
+        const TableItem::Kind kind = items_.at(k - 1).kind;
+        if (kind == TableItem::Kind::Image || kind == TableItem::Kind::Decoy) {
+            list += ExerciseScreens::twoDigits(k);
+        }
+    }
+    list = ExerciseScreens::MelangeListe(list, 2, random);
+    for (int at = 0; at + 1 < list.size(); at += 2) {
+        queue_.append(list.mid(at, 2).toInt());
+    }
+}
+
+bool TableModel::next() {
+    presented_ = queue_.isEmpty() ? 0 : queue_.takeFirst();
+    return presented_ != 0;
+}
+
+TableModel::Answer TableModel::cell(int item) {
+    if (presented_ == 0) {
+        return Answer::Ignored;
+    }
+    if (item != presented_) {
+        ++errors_;
+        return Answer::Wrong;
+    }
+    presented_ = 0;
+    return Answer::Right;
+}
+
+TableModel::Answer TableModel::bin() {
+    if (presented_ == 0) {
+        return Answer::Ignored;
+    }
+    if (items_.at(presented_ - 1).kind != TableItem::Kind::Decoy) {
+        ++errors_;
+        return Answer::Wrong;
+    }
+    presented_ = 0;
+    return Answer::Right;
+}
