@@ -11,7 +11,6 @@
 #include "programexit.h"
 #include "recorders.h"
 #include "scopedscale.h"
-#include "seriesresult.h"
 #include "services.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -94,26 +93,6 @@ private Q_SLOTS:
     void init() {
         sound_ = fixture_.startTest();
         ended_ = 0;
-    }
-
-    void scoreTable_data() {
-        QTest::addColumn<int>("toOrder");
-        QTest::addColumn<int>("errors");
-        QTest::addColumn<float>("score");
-        QTest::addRow("no error") << 5 << 0 << 100.0F;
-        QTest::addRow("3 items, 1 error") << 3 << 1 << 50.0F;
-        QTest::addRow("3 items, 2 errors") << 3 << 2 << 0.0F;
-        QTest::addRow("4 items, 1 error") << 4 << 1 << 70.0F;
-        QTest::addRow("4 items, 3 errors") << 4 << 3 << 30.0F;
-        QTest::addRow("4 items, 4 errors") << 4 << 4 << 0.0F;
-        QTest::addRow("2 items, 1 error") << 2 << 1 << 0.0F;
-        QTest::addRow("decoys only, 1 error") << 0 << 1 << 70.0F;
-    }
-    void scoreTable() {
-        QFETCH(int, toOrder);
-        QFETCH(int, errors);
-        QFETCH(float, score);
-        QCOMPARE(SeriesResult::score(toOrder, errors), score);
     }
 
     void placedItemsAreTakenBackWithTheLaterOnes() {

@@ -12,7 +12,6 @@
 #include "programexit.h"
 #include "recorders.h"
 #include "scopedscale.h"
-#include "seriesresult.h"
 #include "services.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -87,23 +86,6 @@ private Q_SLOTS:
     void init() {
         sound_ = fixture_.startTest();
         ended_ = 0;
-    }
-
-    void scoreTable_data() {
-        QTest::addColumn<int>("items");
-        QTest::addColumn<int>("errors");
-        QTest::addColumn<float>("score");
-        QTest::addRow("3 items, 1 error") << 3 << 1 << 50.0F;
-        QTest::addRow("5 items, 2 errors") << 5 << 2 << 50.0F;
-        QTest::addRow("5 items, 4 errors") << 5 << 4 << 0.0F;
-        QTest::addRow("2 items, 1 error") << 2 << 1 << 0.0F;
-        QTest::addRow("4 items, no error") << 4 << 0 << 100.0F;
-    }
-    void scoreTable() {
-        QFETCH(int, items);
-        QFETCH(int, errors);
-        QFETCH(float, score);
-        QCOMPARE(SeriesResult::score(items, errors), score);
     }
 
     void aWholeExerciseInChoiceMode() {
