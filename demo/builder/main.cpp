@@ -101,6 +101,7 @@ int main(int argc, char *argv[]) {
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("quivet")) &&
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel")) &&
         buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("tamsor")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("zalmon"));
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("zalmon")) &&
+        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("kestrin"));
     return built ? 0 : 1;
 }

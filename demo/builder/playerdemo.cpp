@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -55,10 +56,34 @@ void drawItems(QPainter &painter, const QStringList &items, double unit) {
             painter.fillRect(pixels, Qt::white);
             QFont font(QStringLiteral("Liberation Sans"));
             font.setBold(true);
-            font.setPixelSize(pixels.height() * 3 / 4);
+            // As large as the place allows, the whole word inside it.
+            int size = pixels.height() * 3 / 4;
+            font.setPixelSize(size);
+            while (size > 6 &&
+                   QFontMetrics(font).horizontalAdvance(emoji.mid(6)) > pixels.width() * 9 / 10) {
+                font.setPixelSize(--size);
+            }
             painter.setFont(font);
             painter.setPen(QColor(40, 40, 120));
             painter.drawText(pixels, Qt::AlignCenter, emoji.mid(6));
+            continue;
+        }
+        if (emoji.startsWith(QLatin1String("tableau:"))) {
+            // A table of columns x rows cells drawn over the place.
+            const QStringList size = emoji.mid(8).split(u',');
+            const int columns = std::max(1, size.value(0).toInt());
+            const int rows = std::max(1, size.value(1).toInt());
+            painter.setPen(QPen(QColor(69, 90, 100), 3));
+            painter.setBrush(Qt::white);
+            painter.drawRect(pixels);
+            for (int c = 1; c < columns; ++c) {
+                const int x = pixels.left() + pixels.width() * c / columns;
+                painter.drawLine(x, pixels.top(), x, pixels.bottom());
+            }
+            for (int r = 1; r < rows; ++r) {
+                const int y = pixels.top() + pixels.height() * r / rows;
+                painter.drawLine(pixels.left(), y, pixels.right(), y);
+            }
             continue;
         }
         if (emoji == QLatin1String("cadre")) {
@@ -138,6 +163,10 @@ bool ownFiles(const QString &source, const QString &target) {
                             folder + QStringLiteral("plouf.wav")) &&
            DemoSounds::tune({QStringLiteral("E5"), QStringLiteral("C5")}, 0.08,
                             QStringLiteral("sine"), folder + QStringLiteral("ote.wav")) &&
+           DemoSounds::tune({QStringLiteral("G5"), QStringLiteral("D6")}, 0.07,
+                            QStringLiteral("pluck"), folder + QStringLiteral("appphoto.wav")) &&
+           DemoSounds::tune({QStringLiteral("C6"), QStringLiteral("G5"), QStringLiteral("C5")},
+                            0.06, QStringLiteral("sine"), folder + QStringLiteral("wiipp.wav")) &&
            DemoSounds::tune({QStringLiteral("C4"), QStringLiteral("G3")}, 0.1,
                             QStringLiteral("square"), folder + QStringLiteral("annule.wav")) &&
            DemoSounds::tune({QStringLiteral("G4"), QStringLiteral("A4"), QStringLiteral("B4"),
@@ -158,6 +187,10 @@ bool ownFiles(const QString &source, const QString &target) {
                .save(folder + QStringLiteral("gagne.bmp"), "BMP") &&
            resultPicture(QStringLiteral("🙂"), QStringLiteral("On réessaie ?"))
                .save(folder + QStringLiteral("perdu.bmp"), "BMP") &&
+           onWhite(DemoPictures::emoji(QStringLiteral("🗑️"), QSize(80, 80)))
+               .save(folder + QStringLiteral("POUB_F.BMP"), "BMP") &&
+           onWhite(DemoPictures::emoji(QStringLiteral("♻️"), QSize(80, 80)))
+               .save(folder + QStringLiteral("POUB_O.BMP"), "BMP") &&
            finishButton(false).save(folder + QStringLiteral("btn_ab_r.bmp"), "BMP") &&
            finishButton(true).save(folder + QStringLiteral("btn_ab_e.bmp"), "BMP");
 }

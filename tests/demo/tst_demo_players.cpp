@@ -5,6 +5,7 @@
 #include "randomsource.h"
 #include "sequenceexercise.h"
 #include "sortingexercise.h"
+#include "tableexercise.h"
 #include "testmain.h"
 #include "windowsname.h"
 
@@ -154,6 +155,37 @@ private Q_SLOTS:
                 }
             }
             QVERIFY2(toOrder >= 3, qPrintable(name));
+        }
+    }
+
+    void kestrinExercisesAreComplete() {
+        const QString parties = QStringLiteral(DEMO_ROOT "/kestrin/parties/");
+        const QStringList files = QDir(parties).entryList({QStringLiteral("*.dat")}, QDir::Files);
+        QVERIFY(files.size() >= 2);
+        RandomSource random;
+        for (const QString &name : files) {
+            const TableExercise exercise =
+                TableExercise::read(ExerciseFile::read(parties + name), random);
+            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
+            const TableScreen &screen = exercise.screens[1];
+            QCOMPARE(QImageReader(resolveWindowsName(parties, screen.fond)).size(),
+                     QSize(640, 480));
+            QVERIFY2(FichierExiste(resolveWindowsName(parties, screen.consigneOrale)),
+                     qPrintable(screen.consigneOrale));
+            int toPlace = 0;
+            for (const TableItem &item : screen.items) {
+                const QSize picture =
+                    QImageReader(resolveWindowsName(parties, item.picture)).size() * 15;
+                QVERIFY2(picture.isValid(), qPrintable(item.picture));
+                QVERIFY(QRect(0, 0, 9600, 7200).contains(QRect(item.cell, picture)));
+                toPlace += item.kind == TableItem::Kind::Image ? 1 : 0;
+            }
+            QVERIFY2(toPlace >= 3, qPrintable(name));
+        }
+        const QString ressourc = QStringLiteral(DEMO_ROOT "/kestrin/ressourc/");
+        for (const char *own : {"POUB_F.BMP", "POUB_O.BMP", "appphoto.wav", "wiipp.wav",
+                                "loupe.wav", "plouf.wav", "magie2.wav"}) {
+            QVERIFY2(FichierExiste(ressourc + QLatin1String(own)), own);
         }
     }
 
