@@ -10,6 +10,7 @@ packages=(
   libespeak-ng-dev espeak-ng
   fonts-liberation2 fonts-ecolier-court fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool imagemagick poppler-utils lame sox xdg-utils valgrind
+  clang libclang-rt-14-dev
 )
 
 missing=()

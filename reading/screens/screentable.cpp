@@ -2,6 +2,8 @@
 
 #include "tilvanocontext.h"
 
+#include <QDialog>
+
 namespace {
 
 QString unknownScreen(const QString &code) {
@@ -37,6 +39,11 @@ ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &co
     if (!refused.isEmpty()) {
         return {false, refused};
     }
-    screen->show(context, parent_);
+    screen->build(context, parent_)->exec();
     return {true, {}};
+}
+
+std::unique_ptr<QDialog> ScreenTable::build(const QString &code, TilvanoContext &context) const {
+    const auto screen = screens_.constFind(code);
+    return screen == screens_.constEnd() ? nullptr : screen->build(context, parent_);
 }

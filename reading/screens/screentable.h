@@ -4,9 +4,11 @@
 #include "lessonline.h"
 
 #include <functional>
+#include <memory>
 #include <QHash>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // The one table from a lesson code to its exercise screen. A screen's entry builds
@@ -25,12 +27,15 @@ public:
     // The word pictures and sounds that the line's screen shows (their file stems).
     QStringList pictureStems(const QString &line) const;
     Outcome run(const QString &code, TilvanoContext &context) override;
+    // The screen of the context's exercise line, built and not yet shown (none for a
+    // code without a screen).
+    std::unique_ptr<QDialog> build(const QString &code, TilvanoContext &context) const;
 
 private:
     struct Entry {
         std::function<QString(const LessonLine &)> refusal;
         std::function<QStringList(const LessonLine &)> pictureStems;
-        std::function<void(TilvanoContext &, QWidget *)> show;
+        std::function<std::unique_ptr<QDialog>(TilvanoContext &, QWidget *)> build;
     };
 
     QWidget *parent_;
@@ -40,9 +45,8 @@ private:
 template <typename Screen> void ScreenTable::add(const QStringList &codes) {
     const Entry entry{[](const LessonLine &line) { return Screen::refusal(line); },
                       [](const LessonLine &line) { return Screen::pictureStems(line); },
-                      [](TilvanoContext &context, QWidget *parent) {
-                          Screen screen(context, parent);
-                          screen.exec();
+                      [](TilvanoContext &context, QWidget *parent) -> std::unique_ptr<QDialog> {
+                          return std::make_unique<Screen>(context, parent);
                       }};
     for (const QString &code : codes) {
         screens_.insert(code, entry);
