@@ -103,10 +103,21 @@ void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
     Services::sound().JoueSon(path, when);
 }
 
-bool PlayerWindow::showPicture(const QString &path) {
+QImage PlayerWindow::readPicture(const QString &path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+void PlayerWindow::raiseFrame() {
+    Etiqu_consigne->raise();
+    Zone_expliquer->raise();
+    Zone_quitter->raise();
+    Etiqu_score->raise();
+}
+
+bool PlayerWindow::showPicture(const QString &path) {
+    const QImage image = readPicture(path);
     if (image.isNull()) {
         Support_Fond->clear();
         return false;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <QDateTime>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -77,6 +78,11 @@ protected:
     void showScreenFrame(const PlayerScreen &shown);
     // False when the picture cannot be read (the area is then left black).
     bool showPicture(const QString &path);
+    // A picture file read by its content, whatever its name says; null when unreadable.
+    static QImage readPicture(const QString &path);
+    // The written instruction, the frame's zones and the success rate over the
+    // player's own items.
+    void raiseFrame();
     void addToRecord(const QString &lines) { record_ += lines; }
     // After a finished screen: the next one of the order after a pause of the
     // ticks, or the end of the exercise.

@@ -55,9 +55,7 @@ Brindel::Brindel(PlayerState &state, Chooser chooser, QWidget *parent)
     Minuterie_clign->setInterval(200);
     connect(Minuterie_clign, &QTimer::timeout, this, &Brindel::blink);
     // The instruction and the zones of the frame lie over the items.
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
+    raiseFrame();
 }
 
 void Brindel::clearItems() {
@@ -148,9 +146,7 @@ void Brindel::PrepareZones() {
                          colour, std::max(1, current.epaisseurLien));
         lien[i]->hide();
     }
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
+    raiseFrame();
 }
 
 void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {

@@ -12,7 +12,6 @@
 #include "waitcursor.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -37,10 +36,7 @@ Zalmon::Zalmon(PlayerState &state, Chooser chooser, QWidget *parent)
         vue[k]->hide();
         connect(vue[k], &ClickLabel::clicked, this, [this, k] { clickItem(k); });
     }
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
-    Etiqu_score->raise();
+    raiseFrame();
 }
 
 void Zalmon::clearItems() {
@@ -73,9 +69,7 @@ void Zalmon::AfficheEcran(int number) {
     const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
     for (int k = 1; k <= current.items.size(); ++k) {
         const SequenceItem &item = current.items.at(k - 1);
-        QImageReader reader(state().partie(item.picture));
-        reader.setDecideFormatFromContent(true);
-        const QImage picture = reader.read();
+        const QImage picture = readPicture(state().partie(item.picture));
         vue[k]->setProperty("Tag", item.picture);
         vue[k]->setPixmap(QPixmap::fromImage(picture));
         // Sized to its picture, 15 twips a pixel.

@@ -82,10 +82,7 @@ Quivet::Quivet(PlayerState &state, Chooser chooser, QWidget *parent)
         connect(bouton[k], &ClickLabel::clicked, this, [this, k] { clickZone(k); });
     }
     // The instruction and the zones of the frame lie over the zones of the picture.
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
-    Etiqu_score->raise();
+    raiseFrame();
 }
 
 ExerciseScreens::Order Quivet::readExercise(const ExerciseFile &file) {

@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <QCoreApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -65,10 +64,7 @@ Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
     Zone_Poubelle->setCursor(pointing);
     Zone_Poubelle->hide();
     connect(Zone_Poubelle, &ClickLabel::clicked, this, &Tamsor::clickBin);
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
-    Etiqu_score->raise();
+    raiseFrame();
 }
 
 void Tamsor::clearItems() {
@@ -124,9 +120,7 @@ void Tamsor::AfficheEcran(int number) {
 
 void Tamsor::cutPhoto() {
     const SortingScreen &current = shown();
-    QImageReader reader(state().partie(current.photo));
-    reader.setDecideFormatFromContent(true);
-    photo_ = reader.read();
+    photo_ = readPicture(state().partie(current.photo));
     constexpr int kTwips = TwipsStage::kTwipsPerPixel;
     const int columns = std::max(1, current.columns);
     const int rows = std::max(1, current.rows);
@@ -196,9 +190,7 @@ void Tamsor::PreparePieces() {
         piece->raise();
     }
     Zone_Poubelle->raise();
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
+    raiseFrame();
 }
 
 void Tamsor::PieceSuivante() {

@@ -11,7 +11,6 @@
 #include "waitcursor.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QTimer>
 
 namespace {
@@ -23,12 +22,6 @@ PlayerDesign kestrinDesign() {
             {6750, 1710, 645, 465},
             true,
             {}};
-}
-
-QImage pictureAt(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
 }
 
 } // namespace
@@ -68,10 +61,7 @@ Kestrin::Kestrin(PlayerState &state, Chooser chooser, QWidget *parent)
     Minuterie = new QTimer(this);
     Minuterie->setInterval(500);
     connect(Minuterie, &QTimer::timeout, this, &Kestrin::blink);
-    Etiqu_consigne->raise();
-    Zone_expliquer->raise();
-    Zone_quitter->raise();
-    Etiqu_score->raise();
+    raiseFrame();
 }
 
 void Kestrin::clearItems() {
@@ -87,15 +77,12 @@ void Kestrin::clearItems() {
 }
 
 void Kestrin::showBin(const char *picture) {
-    poubelle->setPixmap(QPixmap::fromImage(pictureAt(state().ressource(QLatin1String(picture)))));
+    poubelle->setPixmap(QPixmap::fromImage(readPicture(state().ressource(QLatin1String(picture)))));
 }
 
 void Kestrin::AfficheEcran(int number) {
     setCurrentScreen(number);
-    {
-        const WaitCursor busy;
-        QCoreApplication::processEvents();
-    }
+    QCoreApplication::processEvents();
     const TableScreen &current = shown();
     if (current.fond.isEmpty()) {
         // An exercise without any screen ends at once, with nothing scored.
@@ -121,7 +108,7 @@ void Kestrin::AfficheEcran(int number) {
         const QPoint presentation = TwipsStage::twipsOf(Origine).topLeft();
         for (int k = 1; k <= current.items.size(); ++k) {
             const TableItem &item = current.items.at(k - 1);
-            const QImage picture = pictureAt(state().partie(item.picture));
+            const QImage picture = readPicture(state().partie(item.picture));
             const QSize size = picture.size() * TwipsStage::kTwipsPerPixel;
             vue[k]->setProperty("Tag", item.tag);
             vue[k]->setPixmap(QPixmap::fromImage(picture));
@@ -150,9 +137,7 @@ void Kestrin::AfficheEcran(int number) {
             vue[k]->raise();
         }
         poubelle->raise();
-        Etiqu_consigne->raise();
-        Zone_expliquer->raise();
-        Zone_quitter->raise();
+        raiseFrame();
         QCoreApplication::processEvents();
         Support_Fond->setEnabled(true);
     }
