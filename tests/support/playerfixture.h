@@ -43,6 +43,28 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
 
+    // What a player of the type shows when it starts, in choice mode, the exercise file
+    // of this text: its warnings, and whether the child was asked to choose again.
+    struct Start {
+        QStringList warnings;
+        bool choseAgain = false;
+    };
+    template <typename Player> Start start(const QString &name, const QByteArray &text) {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        addPartie(name, text);
+        state.threshold = -1;
+        QStringList answers{QString()};
+        Player player(state, [&answers] { return answers.takeFirst(); });
+        player.show();
+        player.DemarreExercice(name);
+        Start started;
+        for (const auto &warning : dialogs->warnings) {
+            started.warnings.append(warning.text);
+        }
+        started.choseAgain = answers.isEmpty();
+        return started;
+    }
+
     // Puts a recorder in place of the sound channel, for one test.
     RecordingSoundChannel *recordSound() {
         return install<RecordingSoundChannel>(Services::setSound);

@@ -255,19 +255,13 @@ private Q_SLOTS:
     }
 
     void tooManyPairsAreRefusedWithTheFileAndScreen() {
-        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
-        fixture_.addPartie(QStringLiteral("trop.dat"),
-                           "[TITRE]x\r\n[01_FOND]ferme.jpg\r\n[01_NB_ZONES]30\r\n");
-        state_.threshold = -1;
-        QStringList answers{QString()};
-        Brindel brindel(state_, [&answers] { return answers.takeFirst(); });
-        brindel.show();
-        brindel.DemarreExercice(QStringLiteral("trop.dat"));
-        QCOMPARE(dialogs->warnings.size(), 1);
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("trop.dat")));
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("L'écran 1 a 30 paires")));
+        const PlayerFixture::Start started = fixture_.start<Brindel>(
+            QStringLiteral("trop.dat"), "[TITRE]x\r\n[01_FOND]ferme.jpg\r\n[01_NB_ZONES]30\r\n");
+        QCOMPARE(started.warnings.size(), 1);
+        QVERIFY(started.warnings.first().contains(QStringLiteral("trop.dat")));
+        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 a 30 paires")));
         // The child chose again, and quit.
-        QVERIFY(answers.isEmpty());
+        QVERIFY(started.choseAgain);
         QCOMPARE(ended_, 1);
     }
 

@@ -229,17 +229,13 @@ private Q_SLOTS:
     }
 
     void moreThanTwentySixItemsAreRefused() {
-        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
-        fixture_.addPartie(QStringLiteral("trop.dat"),
-                           "[TITRE]x\r\n[01_FOND]fond.jpg\r\n[01_NB_ZONES]27\r\n");
-        state_.threshold = -1;
-        QStringList answers{QString()};
-        Zalmon zalmon(state_, [&answers] { return answers.takeFirst(); });
-        zalmon.show();
-        zalmon.DemarreExercice(QStringLiteral("trop.dat"));
-        QCOMPARE(dialogs->warnings.size(), 1);
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("trop.dat")));
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("L'écran 1 a 27 éléments")));
+        const PlayerFixture::Start started = fixture_.start<Zalmon>(
+            QStringLiteral("trop.dat"), "[TITRE]x\r\n[01_FOND]fond.jpg\r\n[01_NB_ZONES]27\r\n");
+        QCOMPARE(started.warnings.size(), 1);
+        QVERIFY(started.warnings.first().contains(QStringLiteral("trop.dat")));
+        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 a 27 éléments")));
+        // The child chose again, and quit.
+        QVERIFY(started.choseAgain);
         QCOMPARE(ended_, 1);
     }
 };

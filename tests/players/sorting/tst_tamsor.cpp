@@ -287,19 +287,15 @@ private Q_SLOTS:
     }
 
     void aGridOfMoreThanTwentyFiveCellsIsRefused() {
-        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
-        fixture_.addPartie(QStringLiteral("grande.dat"),
-                           "[TITRE]x\r\n[01_FOND]chambre.jpg\r\n[01_NB_COL]6\r\n"
-                           "[01_NB_LIGN]5\r\n");
-        state_.threshold = -1;
-        QStringList answers{QString()};
-        Tamsor tamsor(state_, [&answers] { return answers.takeFirst(); });
-        tamsor.show();
-        tamsor.DemarreExercice(QStringLiteral("grande.dat"));
-        QCOMPARE(dialogs->warnings.size(), 1);
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("grande.dat")));
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("L'écran 1 coupe sa "
-                                                                       "photo en 30 cases")));
+        const PlayerFixture::Start started = fixture_.start<Tamsor>(
+            QStringLiteral("grande.dat"), "[TITRE]x\r\n[01_FOND]chambre.jpg\r\n[01_NB_COL]6\r\n"
+                                          "[01_NB_LIGN]5\r\n");
+        QCOMPARE(started.warnings.size(), 1);
+        QVERIFY(started.warnings.first().contains(QStringLiteral("grande.dat")));
+        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 coupe sa "
+                                                                 "photo en 30 cases")));
+        // The child chose again, and quit.
+        QVERIFY(started.choseAgain);
         QCOMPARE(ended_, 1);
     }
 };
