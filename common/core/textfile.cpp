@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -25,6 +26,23 @@ bool hasNonAscii(const QByteArray &bytes) {
         }
     }
     return false;
+}
+
+// True when the bytes hold non-ASCII characters and are valid UTF-8 (then decoded
+// into text when it is given).
+bool readsAsUtf8(const QByteArray &bytes, QString *text) {
+    if (!hasNonAscii(bytes)) {
+        return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        return false;
+    }
+    if (text != nullptr) {
+        *text = decoded;
+    }
+    return true;
 }
 
 QString decodeWindows1252(const QByteArray &bytes) {
@@ -82,17 +100,27 @@ mode_t currentUmask() {
 namespace TextFile {
 
 QString decode(const QByteArray &bytes) {
-    if (hasNonAscii(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError()) {
-            if (text.startsWith(QChar(0xFEFF))) {
-                text.remove(0, 1);
-            }
-            return text;
+    QString text;
+    if (readsAsUtf8(bytes, &text)) {
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
         }
+        return text;
     }
     return decodeWindows1252(bytes);
+}
+
+bool isWindows1252OrUtf8(const QByteArray &bytes) {
+    if (bytes.contains('\0')) {
+        return false;
+    }
+    if (readsAsUtf8(bytes, nullptr)) {
+        return true;
+    }
+    return std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b <= 0x9F && kHighTable[b - 0x80] == b;
+    });
 }
 
 QByteArray encode(const QString &text) {

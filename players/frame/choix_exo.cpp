@@ -7,6 +7,7 @@
 #include "keyfile.h"
 #include "playerstate.h"
 #include "services.h"
+#include "teachingsheet.h"
 #include "twipsstage.h"
 
 #include <QDir>
@@ -198,16 +199,7 @@ void Choix_exo::RemplitListe(int sort) {
 
 void Choix_exo::openTeachingSheet() {
     const QString name = btn_fiche_peda->property("Tag").toString();
-    const QString path = state_.partie(name);
-    // Exercise files travel between schools: their sheet is one of their own files,
-    // below the exercises folder, never a path that leads out of it.
-    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
-    const bool climbs = parts.contains(QStringLiteral(".."));
-    const bool absolute =
-        name.startsWith(u'/') || name.startsWith(u'\\') || (name.size() > 1 && name.at(1) == u':');
-    const QString real = QFileInfo(path).canonicalFilePath();
-    const QString folder = QFileInfo(state_.partiesFolder).canonicalFilePath() + u'/';
-    if (climbs || absolute || (!real.isEmpty() && !real.startsWith(folder))) {
+    if (!TeachingSheet::staysInFolder(state_.partiesFolder, name)) {
         Services::dialogs().warning(
             windowTitle(),
             QStringLiteral(
@@ -215,7 +207,7 @@ void Choix_exo::openTeachingSheet() {
                 .arg(name));
         return;
     }
-    Services::documents().OuvreDocument(path);
+    Services::documents().OuvreDocument(TeachingSheet::path(state_.partiesFolder, name));
 }
 
 QString Choix_exo::selectedPath() const {

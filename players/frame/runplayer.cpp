@@ -32,7 +32,7 @@ int runPlayer(int argc, char *argv[], const QString &name, const char *folderVar
         withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("parties")));
     state.ressourcFolder =
         withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("ressourc")));
-    state.executable = name.toUpper() + QStringLiteral(".EXE");
+    state.executable = PlayerState::executableOf(name);
     state.folderVariable = QString::fromLatin1(folderVariable);
     const QStringList arguments = QApplication::arguments().mid(1);
 

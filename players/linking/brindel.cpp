@@ -103,32 +103,9 @@ void Brindel::PrepareZones() {
     const LinkingScreen &current = shown();
     const QColor colour = Palette::couleur(current.couleur);
     for (int i = 1; i <= current.pairs.size(); ++i) {
-        switch (current.typeZone) {
-        case 0:
-            shapeItem(boutonG[i], Kind::Zone, i);
-            shapeItem(boutonD[i], Kind::Zone, i);
-            break;
-        case 1:
-            shapeItem(boutonG[i], Kind::BorderedZone, i);
-            shapeItem(boutonD[i], Kind::Dot, i);
-            break;
-        case 2:
-            shapeItem(boutonG[i], Kind::BorderedZone, i);
-            shapeItem(boutonD[i], Kind::Label, i);
-            break;
-        case 3:
-            shapeItem(boutonG[i], Kind::Dot, i);
-            shapeItem(boutonD[i], Kind::Label, i);
-            break;
-        case 4:
-            shapeItem(boutonG[i], Kind::Dot, i);
-            shapeItem(boutonD[i], Kind::Dot, i);
-            break;
-        default:
-            shapeItem(boutonG[i], Kind::Plain, i);
-            shapeItem(boutonD[i], Kind::Plain, i);
-            break;
-        }
+        const LinkingItems items = linkingItems(current.typeZone);
+        shapeItem(boutonG[i], items.left, i);
+        shapeItem(boutonD[i], items.right, i);
         for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
             QRect place = TwipsStage::twipsOf(item);
             // An empty narrow item is made big enough to be clicked.
@@ -149,7 +126,7 @@ void Brindel::PrepareZones() {
     raiseFrame();
 }
 
-void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {
+void Brindel::shapeItem(ClickLabel *item, LinkingItem kind, int pair) {
     const LinkingScreen &current = shown();
     const TwipsStage &stage = TwipsStage::program();
     const double points = current.taillePolice > 0 ? current.taillePolice : kDesignPoints;
@@ -158,23 +135,21 @@ void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {
     QString family = QStringLiteral("Arial");
     double size = points;
     bool border = true;
-    bool sized = false;
     QString background = QStringLiteral("transparent");
     switch (kind) {
-    case Kind::Zone:
-    case Kind::BorderedZone:
+    case LinkingItem::Zone:
+    case LinkingItem::BorderedZone:
         caption.clear();
         family = QStringLiteral("Times New Roman");
-        border = kind == Kind::BorderedZone || current.bordure == 1;
+        border = kind == LinkingItem::BorderedZone || current.bordure == 1;
         break;
-    case Kind::Dot:
+    case LinkingItem::Dot:
         caption = kDot;
         family = SymbolGlyphs::family(QStringLiteral("Wingdings"));
         size = points * 1.5;
         border = false;
-        sized = true;
         break;
-    case Kind::Label:
+    case LinkingItem::Label:
         caption = rightCaptions_[pair];
         if (caption.isEmpty() || caption == kDot) {
             caption = QStringLiteral("Etiquette %1").arg(pair);
@@ -183,9 +158,8 @@ void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {
         if (current.etiquetteTransparente == 1) {
             background = Palette::couleur(current.etiquetteCouleur).name();
         }
-        sized = true;
         break;
-    case Kind::Plain:
+    case LinkingItem::Plain:
         break;
     }
     if (right) {
@@ -198,9 +172,10 @@ void Brindel::shapeItem(ClickLabel *item, Kind kind, int pair) {
                           border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
     item->setStyleSheet(item->property("Style").toString());
     item->setFont(stage.font(family, size, true));
-    item->setText(kind == Kind::Dot ? SymbolGlyphs::text(QStringLiteral("Wingdings"), kDot.at(0))
-                                    : caption);
-    if (sized) {
+    item->setText(kind == LinkingItem::Dot
+                      ? SymbolGlyphs::text(QStringLiteral("Wingdings"), kDot.at(0))
+                      : caption);
+    if (!takesPlaceSize(kind)) {
         const QSize text = item->sizeHint();
         QRect place = TwipsStage::twipsOf(item);
         place.setSize(QSize(stage.toTwips(QPoint(text.width(), text.height())).x(),

@@ -34,10 +34,8 @@ protected:
 
 private:
     // What an item of the screen is.
-    enum class Kind { Zone, BorderedZone, Dot, Label, Plain };
-
     void PrepareZones();
-    void shapeItem(ClickLabel *item, Kind kind, int pair);
+    void shapeItem(ClickLabel *item, LinkingItem kind, int pair);
     // Shows every item of the screen, none dimmed by the blinking.
     void showAll();
     void blink();

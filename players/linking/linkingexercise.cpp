@@ -29,17 +29,40 @@ LinkingExercise LinkingExercise::read(const ExerciseFile &file, RandomSource &ra
 }
 
 QString LinkingExercise::refusal() const {
-    for (int n = 1; n <= 10; ++n) {
-        const LinkingScreen &screen = screens[static_cast<std::size_t>(n)];
-        if (!screen.fond.isEmpty() && screen.nbZones > kMostPairs) {
-            return QStringLiteral("L'écran %1 a %2 paires d'éléments à relier : Brindel n'en "
-                                  "montre que %3.")
-                .arg(n)
-                .arg(screen.nbZones)
-                .arg(kMostPairs);
-        }
+    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
+}
+
+QString LinkingExercise::screenRefusal(int n) const {
+    const LinkingScreen &screen = screens[static_cast<std::size_t>(n)];
+    if (!screen.fond.isEmpty() && screen.nbZones > kMostPairs) {
+        return QStringLiteral("L'écran %1 a %2 paires d'éléments à relier : Brindel n'en "
+                              "montre que %3.")
+            .arg(n)
+            .arg(screen.nbZones)
+            .arg(kMostPairs);
     }
     return {};
+}
+
+LinkingItems linkingItems(int typeZone) {
+    switch (typeZone) {
+    case 0:
+        return {LinkingItem::Zone, LinkingItem::Zone};
+    case 1:
+        return {LinkingItem::BorderedZone, LinkingItem::Dot};
+    case 2:
+        return {LinkingItem::BorderedZone, LinkingItem::Label};
+    case 3:
+        return {LinkingItem::Dot, LinkingItem::Label};
+    case 4:
+        return {LinkingItem::Dot, LinkingItem::Dot};
+    default:
+        return {LinkingItem::Plain, LinkingItem::Plain};
+    }
+}
+
+bool takesPlaceSize(LinkingItem item) {
+    return item != LinkingItem::Dot && item != LinkingItem::Label;
 }
 
 QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) {

@@ -19,6 +19,25 @@ struct LinkingPair {
     QString texte; // the right item's caption when it is a text label
 };
 
+// What an item of a pair is.
+enum class LinkingItem {
+    Zone,         // an invisible zone of the picture, the size of its place
+    BorderedZone, // the same with a border
+    Dot,          // a dot, the size of its glyph
+    Label,        // a text label, the size of its text
+    Plain,        // a zone for a kind that does not exist
+};
+
+struct LinkingItems {
+    LinkingItem left;
+    LinkingItem right;
+};
+
+// The items of the pairs of a screen by its "TYPE_ZONE" (0 to 4).
+LinkingItems linkingItems(int typeZone);
+// Whether the item takes the size of its place rather than its own.
+bool takesPlaceSize(LinkingItem item);
+
 struct LinkingScreen : PlayerScreen {
     int typeZone = 0;
     int couleur = 0;
@@ -33,11 +52,15 @@ struct LinkingScreen : PlayerScreen {
 
 struct LinkingExercise {
     static constexpr int kMostPairs = 25;
+    // The kinds of item pair, "TYPE_ZONE" 0 to 4; any other number shows plain zones.
+    static constexpr int kZoneTypes = 5;
 
     static LinkingExercise read(const ExerciseFile &file, RandomSource &random);
     // Why the exercise cannot be played (a screen with more pairs than the window
     // holds), or empty.
     QString refusal() const;
+    // Why screen n cannot be played, or empty.
+    QString screenRefusal(int n) const;
 
     std::array<LinkingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;

@@ -27,14 +27,16 @@ SequenceExercise SequenceExercise::read(const ExerciseFile &file, RandomSource &
 }
 
 QString SequenceExercise::refusal() const {
-    for (int n = 1; n <= 10; ++n) {
-        const SequenceScreen &screen = screens[static_cast<std::size_t>(n)];
-        if (!screen.fond.isEmpty() && screen.nbZones > kMostItems) {
-            return QStringLiteral("L'écran %1 a %2 éléments : Zalmon n'en montre que %3.")
-                .arg(n)
-                .arg(screen.nbZones)
-                .arg(kMostItems);
-        }
+    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
+}
+
+QString SequenceExercise::screenRefusal(int n) const {
+    const SequenceScreen &screen = screens[static_cast<std::size_t>(n)];
+    if (!screen.fond.isEmpty() && screen.nbZones > kMostItems) {
+        return QStringLiteral("L'écran %1 a %2 éléments : Zalmon n'en montre que %3.")
+            .arg(n)
+            .arg(screen.nbZones)
+            .arg(kMostItems);
     }
     return {};
 }

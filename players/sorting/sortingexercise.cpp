@@ -44,17 +44,19 @@ SortingExercise SortingExercise::read(const ExerciseFile &file, RandomSource &ra
 }
 
 QString SortingExercise::refusal() const {
-    for (int n = 1; n <= 10; ++n) {
-        const SortingScreen &screen = screens[static_cast<std::size_t>(n)];
-        if (!screen.fond.isEmpty() && screen.cellCount() > kMostCells) {
-            return QStringLiteral("L'écran %1 coupe sa photo en %2 cases (%3 lignes de %4) : "
-                                  "Tamsor n'en montre que %5.")
-                .arg(n)
-                .arg(screen.cellCount())
-                .arg(screen.rows)
-                .arg(screen.columns)
-                .arg(kMostCells);
-        }
+    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
+}
+
+QString SortingExercise::screenRefusal(int n) const {
+    const SortingScreen &screen = screens[static_cast<std::size_t>(n)];
+    if (!screen.fond.isEmpty() && screen.cellCount() > kMostCells) {
+        return QStringLiteral("L'écran %1 coupe sa photo en %2 cases (%3 lignes de %4) : "
+                              "Tamsor n'en montre que %5.")
+            .arg(n)
+            .arg(screen.cellCount())
+            .arg(screen.rows)
+            .arg(screen.columns)
+            .arg(kMostCells);
     }
     return {};
 }

@@ -48,6 +48,8 @@ struct SortingExercise {
     // Why the exercise cannot be played (a grid of more cells than the window has),
     // or empty.
     QString refusal() const;
+    // Why screen n cannot be played, or empty.
+    QString screenRefusal(int n) const;
 
     std::array<SortingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;

@@ -39,14 +39,16 @@ TableExercise TableExercise::read(const ExerciseFile &file, RandomSource &random
 }
 
 QString TableExercise::refusal() const {
-    for (int n = 1; n <= 10; ++n) {
-        const TableScreen &screen = screens[static_cast<std::size_t>(n)];
-        if (!screen.fond.isEmpty() && screen.nbZones > kMostItems) {
-            return QStringLiteral("L'écran %1 a %2 éléments : Kestrin n'en montre que %3.")
-                .arg(n)
-                .arg(screen.nbZones)
-                .arg(kMostItems);
-        }
+    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
+}
+
+QString TableExercise::screenRefusal(int n) const {
+    const TableScreen &screen = screens[static_cast<std::size_t>(n)];
+    if (!screen.fond.isEmpty() && screen.nbZones > kMostItems) {
+        return QStringLiteral("L'écran %1 a %2 éléments : Kestrin n'en montre que %3.")
+            .arg(n)
+            .arg(screen.nbZones)
+            .arg(kMostItems);
     }
     return {};
 }

@@ -41,6 +41,8 @@ struct TableExercise {
     // Why the exercise cannot be played (a screen of more items than the window
     // holds), or empty.
     QString refusal() const;
+    // Why screen n cannot be played, or empty.
+    QString screenRefusal(int n) const;
 
     std::array<TableScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;

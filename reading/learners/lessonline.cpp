@@ -39,3 +39,11 @@ InstructionLine::InstructionLine(const QString &line) {
         text = line.mid(5);
     }
 }
+
+qsizetype endOfSkippedBlock(const QStringList &lines, qsizetype at) {
+    qsizetype i = at;
+    while (i + 1 < lines.size() && !lines.at(i + 1).startsWith(QLatin1String("=="))) {
+        ++i;
+    }
+    return i + 1;
+}

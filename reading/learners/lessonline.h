@@ -26,6 +26,11 @@ struct LessonLine {
     Display display = Display::Plain;
 };
 
+// Where a lesson goes on after a "vv" line at `at`, which skips the lines up to and
+// including the next one that begins with "==": the index of that line, or the
+// number of lines when there is none (the lesson then ends).
+qsizetype endOfSkippedBlock(const QStringList &lines, qsizetype at);
+
 // An instruction line ("mi"): with a "_" anywhere, characters 7-12 name the sound
 // (Ressources + name + ".mp3") and the text starts at character 14; without one,
 // the text is everything from character 6 and there is no sound.

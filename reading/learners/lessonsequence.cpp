@@ -3,6 +3,7 @@
 #include "coreservices.h"
 #include "dialogs.h"
 #include "exerciserunner.h"
+#include "lessonline.h"
 #include "resultsfile.h"
 #include "tilvanocontext.h"
 #include "wordhelpers.h"
@@ -37,10 +38,7 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
                 context_.exerciseSuccess = true;
             }
         } else if (code == QLatin1String("vv")) {
-            while (i + 1 < lines.size() && !lines.at(i + 1).startsWith(QLatin1String("=="))) {
-                ++i;
-            }
-            ++i;
+            i = endOfSkippedBlock(lines, i);
         }
         if (!context_.exerciseSuccess) {
             ++result.errors;

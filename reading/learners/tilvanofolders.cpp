@@ -29,3 +29,15 @@ QString TilvanoFolders::ressource(const QString &name) const {
 QString TilvanoFolders::base(const QString &name) const {
     return resolveWindowsName(Chemin_Bases, name);
 }
+
+QString TilvanoFolders::ressourceSound(const QString &name) const {
+    return ressource(name + QStringLiteral(".mp3"));
+}
+
+QString TilvanoFolders::wordPicture(const QString &stem) const {
+    return base(stem + QStringLiteral(".jpg"));
+}
+
+QString TilvanoFolders::wordSound(const QString &stem) const {
+    return base(stem + QStringLiteral(".mp3"));
+}

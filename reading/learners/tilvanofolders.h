@@ -14,6 +14,11 @@ public:
     // A file of the resources or the word base, found whatever its case.
     QString ressource(const QString &name) const;
     QString base(const QString &name) const;
+    // A sound of the resources by its name without ".mp3" (an instruction's code).
+    QString ressourceSound(const QString &name) const;
+    // A word's picture and sound in the word base, by the word's file stem.
+    QString wordPicture(const QString &stem) const;
+    QString wordSound(const QString &stem) const;
 
     QString Chemin_Appli;
     QString Chemin_Bases;

@@ -53,7 +53,7 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
     for (const QString &sound : {instruction.soundCode, QStringLiteral("b_reussi"),
                                  QStringLiteral("b_echec"), QStringLiteral("0F")}) {
         if (!sound.isEmpty()) {
-            Services::sound().prepare(context_.folders.ressource(sound + QStringLiteral(".mp3")));
+            Services::sound().prepare(context_.folders.ressourceSound(sound));
         }
     }
 
@@ -145,12 +145,11 @@ QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, co
     picture->setObjectName(name);
     picture->setProperty("Tag", stem);
     picture->setProperty("cadre", frame);
-    PlaceImage(picture, frame, context_.folders.base(stem + QStringLiteral(".jpg")));
-    Services::sound().prepare(context_.folders.base(stem + QStringLiteral(".mp3")));
+    PlaceImage(picture, frame, context_.folders.wordPicture(stem));
+    Services::sound().prepare(context_.folders.wordSound(stem));
     connect(picture, &ClickLabel::clicked, this, [this, picture] {
-        Services::sound().JoueSon(
-            context_.folders.base(picture->property("Tag").toString() + QStringLiteral(".mp3")),
-            SoundChannel::Return::AtOnce);
+        Services::sound().JoueSon(context_.folders.wordSound(picture->property("Tag").toString()),
+                                  SoundChannel::Return::AtOnce);
     });
     return picture;
 }

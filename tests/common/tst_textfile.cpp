@@ -82,6 +82,24 @@ private Q_SLOTS:
         QCOMPARE(TextFile::decode(bytes), text);
     }
 
+    void isWindows1252OrUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::addRow("ascii") << QByteArray("ti   Les sons\r\n") << true;
+        QTest::addRow("windows-1252") << QByteArray("Le\xe7on \x80 \x9c") << true;
+        QTest::addRow("utf-8") << QByteArray("Le\xc3\xa7on") << true;
+        QTest::addRow("utf-8 with a byte order mark") << QByteArray("\xef\xbb\xbf\xc3\xa0") << true;
+        QTest::addRow("undefined windows-1252 byte") << QByteArray("Le\x81on \xe9") << false;
+        QTest::addRow("utf-16") << QByteArray("\xff\xfet\0i\0", 6) << false;
+        QTest::addRow("nul in ascii") << QByteArray("ti\0 ", 4) << false;
+        QTest::addRow("empty") << QByteArray() << true;
+    }
+    void isWindows1252OrUtf8() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(TextFile::isWindows1252OrUtf8(bytes), text);
+    }
+
     void encodeKeepsWindows1252AndMarksTheRest() {
         QCOMPARE(TextFile::encode(QStringLiteral("Leçon € œ ÿ")),
                  QByteArray("Le\xe7on \x80 \x9c \xff"));

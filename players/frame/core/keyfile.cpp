@@ -49,6 +49,15 @@ QString LitCle(const QString &key, const QString &text) {
     return ended.mid(start, end - start).trimmed();
 }
 
+int lineOf(const QString &key, const QString &text) {
+    const qsizetype at = text.indexOf(key);
+    if (at < 0) {
+        return 0;
+    }
+    const QStringView before = QStringView(text).left(at);
+    return static_cast<int>(before.count(u'\n') + 1);
+}
+
 QString EcritCle(const QString &key, const QString &text, const QString &value) {
     QString result = endedByCrLf(text);
     const qsizetype at = result.indexOf(key);

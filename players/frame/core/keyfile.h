@@ -15,6 +15,8 @@ QString LitFichier(const QString &path);
 bool EcritFichier(const QString &path, const QString &text);
 // The value of the key: the rest of its line, spaces trimmed; empty when absent.
 QString LitCle(const QString &key, const QString &text);
+// The line (from 1) that holds the key where LitCle finds it; 0 when absent.
+int lineOf(const QString &key, const QString &text);
 // The text with the key's value replaced, or with a new entry at its end.
 QString EcritCle(const QString &key, const QString &text, const QString &value);
 

@@ -2,6 +2,10 @@
 
 #include "windowsname.h"
 
+QString PlayerState::executableOf(const QString &playerName) {
+    return playerName.toUpper() + QStringLiteral(".EXE");
+}
+
 QString PlayerState::ressource(const QString &name) const {
     return resolveWindowsName(ressourcFolder, name);
 }

@@ -18,6 +18,9 @@ struct PlayerState {
 
     bool gameMode() const { return threshold >= 0; }
 
+    // The program name that the player's exercise files give: "QUIVET.EXE" for Quivet.
+    static QString executableOf(const QString &playerName);
+
     // A file of the player's resources or of its exercises, whatever its case.
     QString ressource(const QString &name) const;
     QString partie(const QString &name) const;

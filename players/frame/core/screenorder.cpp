@@ -76,6 +76,16 @@ Order readScreens(const ExerciseFile &file, RandomSource &random,
     return result;
 }
 
+QString firstRefusal(const std::function<QString(int screen)> &screenRefusal) {
+    for (int screen = 1; screen <= 10; ++screen) {
+        const QString reason = screenRefusal(screen);
+        if (!reason.isEmpty()) {
+            return reason;
+        }
+    }
+    return {};
+}
+
 int takeNext(Order &order) {
     const int next = order.order.left(2).toInt();
     order.order.remove(0, 2);

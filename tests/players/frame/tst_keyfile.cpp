@@ -58,6 +58,21 @@ private Q_SLOTS:
         QVERIFY(dialogs_->warnings.isEmpty());
     }
 
+    void lineOfTheKeyThatLitCleReads_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("line");
+        QTest::addRow("first line") << "[TITRE]" << 1;
+        QTest::addRow("first occurrence") << "[NB]" << 3;
+        QTest::addRow("inside a line") << "[X]" << 4;
+        QTest::addRow("absent") << "[FOND]" << 0;
+    }
+    void lineOfTheKeyThatLitCleReads() {
+        QFETCH(QString, key);
+        QFETCH(int, line);
+        const QString text = QStringLiteral("[TITRE]a\r\n\r\n[NB]3\r\ntexte [X]1 [NB]4\r\n");
+        QCOMPARE(KeyFile::lineOf(key, text), line);
+    }
+
     void malformedKeyWarnsAndGoesOn() {
         QCOMPARE(LitCle(QStringLiteral("TITRE]"), QStringLiteral("TITRE]x\r\n")),
                  QStringLiteral("x"));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One thing that a teacher should mend in a lesson or exercise folder.
+struct Finding {
+    QString path;  // the file, to open it
+    QString shown; // the file as the list names it, from the folder checked
+    int line = 0;  // from 1; 0 when it is about the whole file
+    QString message;
+
+    // "parties/formes.dat, ligne 12 : message"
+    QString text() const;
+};
+
+// By file, then by line, each file's own findings in the order found.
+void sortFindings(QList<Finding> &findings);

@@ -1,0 +1,46 @@
+#include "foldercheck.h"
+
+#include "exercisecheck.h"
+#include "lessoncheck.h"
+
+#include <QDir>
+
+namespace {
+
+// The findings of one program folder, or none when it is not one.
+bool checkProgram(const QString &folder, const ScreenTable &screens, QList<Finding> &findings) {
+    const bool tilvano = LessonCheck::isTilvanoFolder(folder);
+    const bool player = ExerciseCheck::isPlayerFolder(folder);
+    if (tilvano) {
+        findings += LessonCheck::check(folder, screens);
+    }
+    if (player) {
+        findings += ExerciseCheck::check(folder);
+    }
+    return tilvano || player;
+}
+
+} // namespace
+
+namespace FolderCheck {
+
+Result check(const QString &folder, const ScreenTable &screens) {
+    Result result;
+    const QDir root(folder);
+    if (checkProgram(folder, screens, result.findings)) {
+        result.programs = 1;
+    } else {
+        for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (checkProgram(root.filePath(name), screens, result.findings)) {
+                ++result.programs;
+            }
+        }
+    }
+    for (Finding &finding : result.findings) {
+        finding.shown = root.relativeFilePath(finding.path);
+    }
+    sortFindings(result.findings);
+    return result;
+}
+
+} // namespace FolderCheck

@@ -1,0 +1,181 @@
+#include "playerchecks.h"
+
+#include "exercisereport.h"
+#include "keyfile.h"
+#include "linkingexercise.h"
+#include "pointingexercise.h"
+#include "randomsource.h"
+#include "screenorder.h"
+#include "sequenceexercise.h"
+#include "sortingexercise.h"
+#include "tableexercise.h"
+
+namespace {
+
+// Screen n's count key read as its player reads it, below zero or above `most`.
+void count(ExerciseReport &report, int n, const QString &name, int most, bool keepsFirst) {
+    const QString key = ExerciseReport::key(n, name);
+    const int value = KeyFile::integer(report.file().value(key));
+    if (value < 0) {
+        report.fault(key, QStringLiteral("le nombre %1 est négatif.").arg(value));
+    } else if (value > most && keepsFirst) {
+        report.fault(key, QStringLiteral("l'écran %1 a %2 zones : seules les %3 premières seront "
+                                         "montrées.")
+                              .arg(n)
+                              .arg(value)
+                              .arg(most));
+    }
+}
+
+template <typename Exercise> Exercise read(const ExerciseReport &report) {
+    RandomSource random;
+    random.setFixedSeed(1);
+    return Exercise::read(report.file(), random);
+}
+
+// What the player refuses in screen n, at the line of the key it is about; the
+// player plays none of the exercise, so the screen's items are not checked.
+template <typename Exercise>
+bool refused(ExerciseReport &report, const Exercise &exercise, int n, const QString &key) {
+    const QString refusal = exercise.screenRefusal(n);
+    if (!refusal.isEmpty()) {
+        report.fault(ExerciseReport::key(n, key), refusal);
+    }
+    return !refusal.isEmpty();
+}
+
+// The screens of the file in their own order, 1 to 10.
+template <typename Exercise, typename Check>
+void eachScreen(const Exercise &exercise, const Check &check) {
+    for (int n = 1; n <= 10; ++n) {
+        const auto &screen = exercise.screens[static_cast<std::size_t>(n)];
+        if (!screen.fond.trimmed().isEmpty()) {
+            check(n, screen);
+        }
+    }
+}
+
+void checkPointing(ExerciseReport &report) {
+    eachScreen(read<PointingExercise>(report), [&](int n, const PointingScreen &screen) {
+        const QSize picture = report.frame(n, screen);
+        count(report, n, QStringLiteral("NB_ZONES"), PointingExercise::kMostZones, true);
+        for (int z = 1; z <= screen.zones.size(); ++z) {
+            report.zoneOnPicture(ExerciseReport::key(n, z, QStringLiteral("ZONE_X")),
+                                 screen.zones.at(z - 1).place.toRect(), picture,
+                                 QStringLiteral("la zone %1").arg(z));
+        }
+    });
+}
+
+// A zone of the picture lies on it whole; a dot, a label, or an empty zone that
+// Brindel makes big enough to be clicked, from its top-left corner.
+void linkingItem(ExerciseReport &report, const QString &key, const QRect &place, LinkingItem kind,
+                 const QSize &picture, const QString &what) {
+    if (takesPlaceSize(kind) && !place.isEmpty()) {
+        report.zoneOnPicture(key, place, picture, what);
+    } else {
+        report.placeOnPicture(key, place.topLeft(), picture, what);
+    }
+}
+
+void checkLinking(ExerciseReport &report) {
+    const auto exercise = read<LinkingExercise>(report);
+    eachScreen(exercise, [&](int n, const LinkingScreen &screen) {
+        const QSize picture = report.frame(n, screen);
+        if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
+            return;
+        }
+        count(report, n, QStringLiteral("NB_ZONES"), LinkingExercise::kMostPairs, false);
+        if (screen.typeZone < 0 || screen.typeZone >= LinkingExercise::kZoneTypes) {
+            report.fault(ExerciseReport::key(n, QStringLiteral("TYPE_ZONE")),
+                         QStringLiteral("le type de zones %1 n'existe pas (0 à %2) : les zones "
+                                        "seront invisibles.")
+                             .arg(screen.typeZone)
+                             .arg(LinkingExercise::kZoneTypes - 1));
+        }
+        report.colour(ExerciseReport::key(n, QStringLiteral("COULEUR")), screen.couleur);
+        report.colour(ExerciseReport::key(n, QStringLiteral("ETIQUETTE_COULEUR")),
+                      screen.etiquetteCouleur);
+        const LinkingItems kinds = linkingItems(screen.typeZone);
+        for (int m = 1; m <= screen.pairs.size(); ++m) {
+            const LinkingPair &pair = screen.pairs.at(m - 1);
+            linkingItem(report, ExerciseReport::key(n, m, QStringLiteral("GAUCHE_XYLH")),
+                        ExerciseScreens::rectangle(pair.gauche), kinds.left, picture,
+                        QStringLiteral("l'élément gauche de la paire %1").arg(m));
+            linkingItem(report, ExerciseReport::key(n, m, QStringLiteral("DROITE_XYLH")),
+                        ExerciseScreens::rectangle(pair.droite), kinds.right, picture,
+                        QStringLiteral("l'élément droit de la paire %1").arg(m));
+        }
+    });
+}
+
+void checkSorting(ExerciseReport &report) {
+    const auto exercise = read<SortingExercise>(report);
+    eachScreen(exercise, [&](int n, const SortingScreen &screen) {
+        report.frame(n, screen, SortingExercise::noBackground());
+        if (refused(report, exercise, n, QStringLiteral("NB_COL"))) {
+            return;
+        }
+        if (screen.columns < 1 || screen.rows < 1) {
+            report.fault(ExerciseReport::key(n, QStringLiteral("NB_COL")),
+                         QStringLiteral("la photo est coupée en %1 lignes de %2 cases : il n'y "
+                                        "a aucune pièce à placer.")
+                             .arg(screen.rows)
+                             .arg(screen.columns));
+        }
+        report.picture(ExerciseReport::key(n, QStringLiteral("PHOTO")), screen.photo,
+                       QStringLiteral("la photo à découper de l'écran %1").arg(n));
+    });
+}
+
+// The pictures of items that the player shows.
+template <typename Screen, typename Shown>
+void itemPictures(ExerciseReport &report, int n, const Screen &screen, const Shown &shown) {
+    for (int k = 1; k <= screen.items.size(); ++k) {
+        const auto &item = screen.items.at(k - 1);
+        if (shown(item)) {
+            report.picture(ExerciseReport::key(n, k, QStringLiteral("VUE_FICHIER")), item.picture,
+                           QStringLiteral("l'image de l'élément %1").arg(k));
+        }
+    }
+}
+
+void checkOrdering(ExerciseReport &report) {
+    const auto exercise = read<SequenceExercise>(report);
+    eachScreen(exercise, [&](int n, const SequenceScreen &screen) {
+        report.frame(n, screen);
+        if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
+            return;
+        }
+        count(report, n, QStringLiteral("NB_ZONES"), SequenceExercise::kMostItems, false);
+        itemPictures(report, n, screen, [](const SequenceItem &) { return true; });
+    });
+}
+
+void checkTable(ExerciseReport &report) {
+    const auto exercise = read<TableExercise>(report);
+    eachScreen(exercise, [&](int n, const TableScreen &screen) {
+        report.frame(n, screen);
+        if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
+            return;
+        }
+        count(report, n, QStringLiteral("NB_ZONES"), TableExercise::kMostItems, false);
+        itemPictures(report, n, screen,
+                     [](const TableItem &item) { return item.kind != TableItem::Kind::Other; });
+    });
+}
+
+} // namespace
+
+namespace PlayerChecks {
+
+const QList<Player> &players() {
+    static const QList<Player> kPlayers = {
+        {QStringLiteral("Brindel"), checkLinking}, {QStringLiteral("Tamsor"), checkSorting},
+        {QStringLiteral("Quivet"), checkPointing}, {QStringLiteral("Zalmon"), checkOrdering},
+        {QStringLiteral("Kestrin"), checkTable},
+    };
+    return kPlayers;
+}
+
+} // namespace PlayerChecks
