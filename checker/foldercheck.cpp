@@ -4,6 +4,7 @@
 #include "lessoncheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -24,8 +25,9 @@ bool checkProgram(const QString &folder, const ScreenTable &screens, QList<Findi
 
 namespace FolderCheck {
 
-Result check(const QString &folder, const ScreenTable &screens) {
+Result check(const QString &given, const ScreenTable &screens) {
     Result result;
+    const QString folder = QFileInfo(given).absoluteFilePath();
     const QDir root(folder);
     if (checkProgram(folder, screens, result.findings)) {
         result.programs = 1;

@@ -17,6 +17,6 @@ struct Result {
     int programs = 0; // the program folders checked
 };
 
-Result check(const QString &folder, const ScreenTable &screens);
+Result check(const QString &given, const ScreenTable &screens);
 
 } // namespace FolderCheck

@@ -11,12 +11,34 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kMessageColumn = 1;
+
+// A message as tall as its words need at the width of its column.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView *view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() == kMessageColumn) {
+            const int width = std::max(80, view_->columnWidth(kMessageColumn) - 12);
+            const QRect text = option.fontMetrics.boundingRect(
+                QRect(0, 0, width, 100000), Qt::TextWordWrap, index.data().toString());
+            size.setHeight(std::max(size.height(), text.height() + 4));
+        }
+        return size;
+    }
+
+private:
+    QTreeView *view_;
+};
 
 QTreeWidgetItem *fileItem(const QString &folder, const Finding &finding) {
     auto *item = new QTreeWidgetItem(
@@ -25,7 +47,6 @@ QTreeWidgetItem *fileItem(const QString &folder, const Finding &finding) {
     QFont bold = item->font(0);
     bold.setBold(true);
     item->setFont(0, bold);
-    item->setFirstColumnSpanned(true);
     return item;
 }
 
@@ -42,11 +63,19 @@ VerificateurWindow::VerificateurWindow(const ScreenTable &screens, QStringList f
     Liste_problemes->setObjectName(QStringLiteral("Liste_problemes"));
     Liste_problemes->setHeaderLabels(
         {QStringLiteral("Fichier et ligne"), QStringLiteral("Ce qui ne va pas")});
+    // Every message whole, on as many lines as it needs.
     Liste_problemes->setWordWrap(true);
+    Liste_problemes->setTextElideMode(Qt::ElideNone);
     Liste_problemes->setUniformRowHeights(false);
+    Liste_problemes->setItemDelegate(new WrappingDelegate(Liste_problemes));
+    connect(Liste_problemes->header(), &QHeaderView::sectionResized, Liste_problemes,
+            [this] { Liste_problemes->doItemsLayout(); });
     Liste_problemes->setAlternatingRowColors(true);
     Liste_problemes->header()->setStretchLastSection(true);
-    Liste_problemes->setColumnWidth(0, 260);
+    // The line column fits its own texts; a file's name spans the whole row.
+    Liste_problemes->setColumnWidth(
+        0, Liste_problemes->indentation() * 2 +
+               fontMetrics().horizontalAdvance(QStringLiteral("tout le fichier")) + 24);
     connect(Liste_problemes, &QTreeWidget::itemActivated, this, &VerificateurWindow::open);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -90,6 +119,7 @@ void VerificateurWindow::refresh() {
             if (file == nullptr || file->data(0, kPathRole).toString() != finding.path) {
                 file = fileItem(folder, finding);
                 Liste_problemes->addTopLevelItem(file);
+                file->setFirstColumnSpanned(true);
             }
             auto *line = new QTreeWidgetItem(
                 file, {finding.line > 0 ? QStringLiteral("ligne %1").arg(finding.line)
@@ -101,7 +131,6 @@ void VerificateurWindow::refresh() {
         found += static_cast<int>(result.findings.size());
     }
     Liste_problemes->expandAll();
-    Liste_problemes->resizeColumnToContents(0);
     QString summary =
         found == 0 ? QStringLiteral("Aucun problème : les enfants peuvent tout jouer.")
                    : QStringLiteral("%1 à corriger. Activez une ligne pour ouvrir son fichier "
