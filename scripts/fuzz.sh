@@ -1,21 +1,49 @@
 #!/usr/bin/env bash
 # Builds the readers' fuzz targets with clang under the address and undefined
-# behaviour sanitizers (in build-fuzz/), then runs each on its seed corpus
-# (fuzz/corpus/<target>/) for the given seconds, 60 by default. A crash stops the
-# run and leaves the input that made it in the current folder.
+# behaviour sanitizers (in build-san/), then runs each on its seed corpus
+# (fuzz/corpus/<target>/) for the given seconds, 60 by default, as many at once as
+# there are cores. A crash fails the run and leaves the input that made it in
+# build-san/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 seconds="${1:-60}"
-targets=(textfile keyfile exercises resultsrecord lessons handoff learners)
-cmake -S . -B build-fuzz -DSUITE_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+targets=(textfile keyfile exercises players resultsrecord lessons handoff learners results)
+cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
+cmake --build build-san -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+mkdir -p build-san/crashes build-san/fuzz-logs
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export QT_QPA_PLATFORM=offscreen
+
+run() {
+  local target="$1"
+  mkdir -p "build-san/corpus/$target"
+  "build-san/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="build-san/crashes/$target-" \
+    "build-san/corpus/$target" "fuzz/corpus/$target" >"build-san/fuzz-logs/$target.log" 2>&1
+}
+
 for target in "${targets[@]}"; do
-  work="build-fuzz/corpus/$target"
-  mkdir -p "$work"
-  echo "== fuzz_$target: $seconds s"
-  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" \
-    "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" \
-    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "$work" "fuzz/corpus/$target"
+  (if run "$target"; then echo 0; else echo 1; fi >"build-san/fuzz-logs/$target.rc") &
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
 done
+wait
+failed=()
+for target in "${targets[@]}"; do
+  [ "$(cat "build-san/fuzz-logs/$target.rc")" = 0 ] || failed+=("$target")
+done
+for target in "${targets[@]}"; do
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-san/fuzz-logs/$target.log" |
+    grep -o '[0-9]*$' || echo "?")
+  echo "fuzz_$target: $runs inputs in $seconds s"
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  for target in "${failed[@]}"; do
+    echo "== fuzz_$target failed:"
+    tail -60 "build-san/fuzz-logs/$target.log"
+  done
+  exit 1
+fi
