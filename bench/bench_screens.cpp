@@ -1,42 +1,74 @@
-// Time to build and show each exercise screen from its lesson line.
+// Time to build and show each kind of exercise screen from a line of the demo
+// course, with its real pictures and sounds, at the scale of a 1920 x 1080 screen:
+// the median of several builds for every lesson code, beside the goal of one frame
+// at 60 Hz.
 #include "desktopsetup.h"
-#include "e1_nb_syllabes.h"
-#include "e2_entends.h"
-#include "e4_commence_fini.h"
-#include "e5_montrer.h"
+#include "lessonline.h"
+#include "lessonlist.h"
+#include "screenregistry.h"
+#include "screentable.h"
+#include "services.h"
 #include "tilvanocontext.h"
+#include "twipsstage.h"
+#include "wordhelpers.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <QApplication>
-#include <QDir>
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QTemporaryDir>
+#include <QMap>
 
 namespace {
 
-double medianMs(const std::function<void()> &build, int runs) {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        build();
-        times.append(double(timer.nsecsElapsed()) / 1e6);
+constexpr double kGoalMs = 16.0;
+constexpr int kRuns = 15;
+
+struct Sample {
+    QString instruction;
+    QString line;
+};
+
+// The first line of each code in the demo lessons, with the instruction before it.
+QMap<QString, Sample> samples(const TilvanoContext &context, const ScreenTable &table) {
+    QMap<QString, Sample> found;
+    const QString folder = context.folders.Chemin_Progressions;
+    for (const QString &name : LessonList::lessonFiles(folder)) {
+        QString instruction;
+        for (const QString &line : ChargeLignes(folder + name)) {
+            const QString code = LessonLine(line).code;
+            if (code == QLatin1String("mi")) {
+                instruction = line;
+            } else if (table.knows(code) && !found.contains(code)) {
+                found.insert(code, {instruction, line});
+            }
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return found;
 }
 
-template <typename Screen>
-std::function<void()> builder(TilvanoContext &context, const QString &line) {
-    return [&context, line] {
-        context.currentExerciseLine = line;
-        Screen screen(context, nullptr);
-        screen.show();
+struct Times {
+    double first = 0; // the screen's pictures and sounds read for the first time
+    double median = 0;
+};
+
+Times measure(const ScreenTable &table, TilvanoContext &context, const QString &code,
+              const Sample &sample) {
+    QList<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        context.currentInstructionLine = sample.instruction;
+        context.currentExerciseLine = sample.line;
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<QDialog> screen = table.build(code, context);
+        screen->show();
         QCoreApplication::processEvents();
-    };
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double first = times.first();
+    std::sort(times.begin(), times.end());
+    return {first, times.at(times.size() / 2)};
 }
 
 } // namespace
@@ -44,31 +76,30 @@ std::function<void()> builder(TilvanoContext &context, const QString &line) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     DesktopSetup::prepare(app);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("bases"));
-    QImage picture(640, 480, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    for (const char *stem : {"chapeau", "chat", "lapin", "chaise", "lechatboitdulait"}) {
-        picture.save(dir.path() + QStringLiteral("/bases/%1.jpg").arg(QLatin1String(stem)), "JPG");
+    TwipsStage::setProgramScale(TwipsStage::fitScale(QSize(13755, 9420), QSize(1920, 1080)));
+    TilvanoContext context(QStringLiteral(DEMO_DIR));
+    ScreenTable table;
+    registerExerciseScreens(table);
+    const QMap<QString, Sample> lines = samples(context, table);
+    // As in Tilvano, the sound output is open and the screens' fonts are loaded
+    // before a lesson starts: a screen of words without files is built once.
+    Services::sound();
+    measure(table, context, QStringLiteral("e1"),
+            {QStringLiteral("mi   Consigne."), QStringLiteral("e1   xy zw |  | h")});
+    std::printf("exercise screens built and shown from a demo line at 1920 x 1080: the first "
+                "build, then the median of %d (goal %.0f ms):\n",
+                kRuns, kGoalMs);
+    double worst = 0;
+    for (auto sample = lines.cbegin(); sample != lines.cend(); ++sample) {
+        const Times times = measure(table, context, sample.key(), sample.value());
+        const double slower = std::max(times.first, times.median);
+        worst = std::max(worst, slower);
+        std::printf("  %-4s first %7.2f ms  median %7.2f ms  %s  %s\n", qPrintable(sample.key()),
+                    times.first, times.median, slower <= kGoalMs ? "met   " : "missed",
+                    qPrintable(sample.value().line));
     }
-    TilvanoContext context(dir.path());
-    context.currentInstructionLine = QStringLiteral("mi   Consigne.");
-    constexpr int kRuns = 15;
-    const struct {
-        const char *name;
-        std::function<void()> build;
-    } screens[] = {
-        {"E1_nb_syllabes   (e1)",
-         builder<E1_nb_syllabes>(context, QStringLiteral("e1   cha peau"))},
-        {"E2_entends       (e2)", builder<E2_entends>(context, QStringLiteral("e2   [chat"))},
-        {"E4_commence_fini (e4)",
-         builder<E4_commence_fini>(context, QStringLiteral("e4   [chat] lapin [chaise]"))},
-        {"E5_montrer       (e5)",
-         builder<E5_montrer>(context, QStringLiteral("e5   le [chat] boit du lait"))},
-    };
-    std::printf("build and show from the lesson line, median of %d:\n", kRuns);
-    for (const auto &screen : screens) {
-        std::printf("  %s %6.2f ms\n", screen.name, medianMs(screen.build, kRuns));
-    }
+    std::printf("slowest screen %.2f ms, goal %.0f ms: %s\n", worst, kGoalMs,
+                worst <= kGoalMs ? "met" : "missed");
+    Services::shutDown();
     return 0;
 }
