@@ -16,6 +16,9 @@
 
 namespace {
 
+// What the last raw read read, printed so that the read is not left out.
+qint64 lastRawBytes = 0;
+
 class NoScreens : public ExerciseRunner {
 public:
     bool knows(const QString &) const override { return false; }
@@ -57,7 +60,7 @@ double rawReadMs(const QString &folder) {
     results.open(QIODevice::ReadOnly);
     bytes += results.readAll().size();
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("raw read of %lld bytes\n", static_cast<long long>(bytes));
+    lastRawBytes = bytes;
     return elapsed;
 }
 
@@ -90,7 +93,10 @@ int main(int argc, char *argv[]) {
     }
     std::printf("lesson screen with %d lessons and 10,000 results lines: %.1f ms (median of 5)\n",
                 entries, median(screen));
-    std::printf("reading the same files raw: %.1f ms\n", median(raw));
-    std::printf("ratio lesson screen / raw read: %.1f\n", median(screen) / median(raw));
+    const double ratio = median(screen) / median(raw);
+    std::printf("reading the same %lld bytes raw: %.1f ms\n", static_cast<long long>(lastRawBytes),
+                median(raw));
+    std::printf("ratio lesson screen / raw read: %.1f, goal 1.5: %s\n", ratio,
+                ratio <= 1.5 ? "met" : "missed");
     return 0;
 }

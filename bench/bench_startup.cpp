@@ -84,6 +84,7 @@ int main(int argc, char *argv[]) {
         qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toUtf8().constData());
     std::printf("  bare Qt window  %7.1f ms\n", bare);
     std::printf("  Tilvano         %7.1f ms\n", tilvano);
-    std::printf("  ratio Tilvano / bare window: %.2f\n", tilvano / bare);
+    std::printf("  ratio Tilvano / bare window: %.2f, goal 1.10: %s\n", tilvano / bare,
+                tilvano / bare <= 1.10 ? "met" : "missed");
     return 0;
 }

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every benchmark once, each printing its figures beside
+# their goals and a verdict. Run it on a quiet machine: the figures are times.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+for bench in startup sound lessonlist screens record; do
+  echo "== bench_$bench"
+  # The sound library's complaints of a machine without a sound card are not figures.
+  "build/bench/bench_$bench" 2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)
+  echo
+done
