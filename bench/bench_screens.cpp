@@ -5,6 +5,7 @@
 #include "desktopsetup.h"
 #include "lessonline.h"
 #include "lessonlist.h"
+#include "residentmemory.h"
 #include "screenregistry.h"
 #include "screentable.h"
 #include "services.h"
@@ -30,9 +31,10 @@ struct Sample {
     QString line;
 };
 
-// The first line of each code in the demo lessons, with the instruction before it.
-QMap<QString, Sample> samples(const TilvanoContext &context, const ScreenTable &table) {
-    QMap<QString, Sample> found;
+// Every exercise line of the demo lessons, with the instruction before it.
+QList<std::pair<QString, Sample>> demoLines(const TilvanoContext &context,
+                                            const ScreenTable &table) {
+    QList<std::pair<QString, Sample>> lines;
     const QString folder = context.folders.Chemin_Progressions;
     for (const QString &name : LessonList::lessonFiles(folder)) {
         QString instruction;
@@ -40,9 +42,20 @@ QMap<QString, Sample> samples(const TilvanoContext &context, const ScreenTable &
             const QString code = LessonLine(line).code;
             if (code == QLatin1String("mi")) {
                 instruction = line;
-            } else if (table.knows(code) && !found.contains(code)) {
-                found.insert(code, {instruction, line});
+            } else if (table.knows(code)) {
+                lines.append({code, {instruction, line}});
             }
+        }
+    }
+    return lines;
+}
+
+// The first demo line of each code.
+QMap<QString, Sample> samples(const QList<std::pair<QString, Sample>> &lines) {
+    QMap<QString, Sample> found;
+    for (const auto &[code, sample] : lines) {
+        if (!found.contains(code)) {
+            found.insert(code, sample);
         }
     }
     return found;
@@ -80,7 +93,8 @@ int main(int argc, char *argv[]) {
     TilvanoContext context(QStringLiteral(DEMO_DIR));
     ScreenTable table;
     registerExerciseScreens(table);
-    const QMap<QString, Sample> lines = samples(context, table);
+    const QList<std::pair<QString, Sample>> all = demoLines(context, table);
+    const QMap<QString, Sample> lines = samples(all);
     // As in Tilvano, the sound output is open and the screens' fonts are loaded
     // before a lesson starts: a screen of words without files is built once.
     Services::sound();
@@ -100,6 +114,19 @@ int main(int argc, char *argv[]) {
     }
     std::printf("slowest screen %.2f ms, goal %.0f ms: %s\n", worst, kGoalMs,
                 worst <= kGoalMs ? "met" : "missed");
+    // The whole demo course, every line's screen built and shown once, as a child
+    // who works through every lesson would meet them.
+    for (const auto &[code, sample] : all) {
+        context.currentInstructionLine = sample.instruction;
+        context.currentExerciseLine = sample.line;
+        const std::unique_ptr<QDialog> screen = table.build(code, context);
+        screen->show();
+        QCoreApplication::processEvents();
+    }
+    const double megabytes = residentMegabytes();
+    std::printf("resident memory after the %lld exercise lines of the demo course: %.1f MB, "
+                "goal 60 MB: %s\n",
+                static_cast<long long>(all.size()), megabytes, megabytes <= 60 ? "met" : "missed");
     Services::shutDown();
     return 0;
 }

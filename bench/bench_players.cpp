@@ -1,0 +1,123 @@
+// Time to build and show each screen of a player's demo exercises, at the scale of a
+// 1920 x 1080 screen, its designed pauses left out, and the player's resident memory once every screen has been
+// shown. The player is named on the command line: brindel, tamsor, quivet, zalmon
+// or kestrin.
+#include "attente.h"
+#include "brindel.h"
+#include "desktopsetup.h"
+#include "exercisefile.h"
+#include "kestrin.h"
+#include "playerstate.h"
+#include "quivet.h"
+#include "randomsource.h"
+#include "residentmemory.h"
+#include "screenorder.h"
+#include "services.h"
+#include "tamsor.h"
+#include "twipsstage.h"
+#include "windowsname.h"
+#include "zalmon.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr double kGoalMs = 16.0;
+
+// The player with its screens open to the benchmark.
+template <typename Player> class Measured : public Player {
+public:
+    using Player::AfficheEcran;
+    using Player::Player;
+};
+
+double elapsedMs(const std::function<void()> &work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Each demo exercise started (its first screen), then each of its other screens.
+template <typename Player> QList<double> screenTimes(PlayerState &state) {
+    QList<double> times;
+    Measured<Player> player(state, [] { return QString(); });
+    player.setGeometry(0, 0, 1920, 1080);
+    player.show();
+    QCoreApplication::processEvents();
+    const QDir parties(state.partiesFolder);
+    for (const QString &name : parties.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+        const ExerciseFile file = ExerciseFile::read(parties.filePath(name));
+        if (file.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")) != state.executable) {
+            continue;
+        }
+        RandomSource random;
+        ExerciseScreens::Order order = ExerciseScreens::readScreens(file, random, nullptr);
+        times.append(elapsedMs([&] { player.DemarreExercice(name); }));
+        ExerciseScreens::takeNext(order);
+        for (int next = ExerciseScreens::takeNext(order); next > 0 && next <= 10;
+             next = ExerciseScreens::takeNext(order)) {
+            times.append(elapsedMs([&] { player.AfficheEcran(next); }));
+        }
+    }
+    return times;
+}
+
+const struct {
+    const char *folder;
+    const char *name;
+    QList<double> (*measure)(PlayerState &);
+} kPlayers[] = {
+    {"brindel", "Brindel", screenTimes<Brindel>}, {"tamsor", "Tamsor", screenTimes<Tamsor>},
+    {"quivet", "Quivet", screenTimes<Quivet>},    {"zalmon", "Zalmon", screenTimes<Zalmon>},
+    {"kestrin", "Kestrin", screenTimes<Kestrin>},
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
+    const QString wanted = QApplication::arguments().value(1);
+    for (const auto &player : kPlayers) {
+        if (wanted != QLatin1String(player.folder)) {
+            continue;
+        }
+        TwipsStage::setProgramScale(
+            TwipsStage::fitScale(PlayerWindow::kPictureArea, QSize(1920, 1080)));
+        PlayerState state;
+        state.programFolder = QStringLiteral(DEMO_ROOT "/%1/").arg(QLatin1String(player.folder));
+        state.partiesFolder =
+            withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("parties")));
+        state.ressourcFolder =
+            withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("ressourc")));
+        state.executable = PlayerState::executableOf(QLatin1String(player.name));
+        Services::sound();
+        // The players' designed pauses (a piece that blinks, the wait before the
+        // first piece) are their pace, not their speed: a tick of 0 ms here.
+        Attente::setTickMs(0);
+        const QList<double> times = player.measure(state);
+        const double slowest = times.isEmpty() ? -1 : *std::max_element(times.begin(), times.end());
+        std::printf("%s: %lld screens of its demo exercises built and shown at 1920 x 1080:",
+                    player.name, static_cast<long long>(times.size()));
+        for (const double ms : times) {
+            std::printf(" %.1f", ms);
+        }
+        std::printf(" ms\n  slowest %.1f ms, goal %.0f ms: %s\n", slowest, kGoalMs,
+                    slowest >= 0 && slowest <= kGoalMs ? "met" : "missed");
+        const double megabytes = residentMegabytes();
+        std::printf("  resident memory after its exercises: %.1f MB, goal 60 MB: %s\n", megabytes,
+                    megabytes <= 60 ? "met" : "missed");
+        Services::shutDown();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: bench_players brindel|tamsor|quivet|zalmon|kestrin\n");
+    return 2;
+}
