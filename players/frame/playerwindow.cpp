@@ -117,16 +117,20 @@ void PlayerWindow::raiseFrame() {
 }
 
 bool PlayerWindow::showPicture(const QString &path) {
-    const QImage image = readPicture(path);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage,
+    // decoded straight at the size it is shown at.
+    const double scale = TwipsStage::program().scale();
+    reader.setScaledSize(QSize(int(size.width() * scale), int(size.height() * scale)));
+    reader.setQuality(100);
+    const QImage image = size.isEmpty() ? QImage() : reader.read();
     if (image.isNull()) {
         Support_Fond->clear();
         return false;
     }
-    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
-    const double scale = TwipsStage::program().scale();
-    Support_Fond->setPixmap(QPixmap::fromImage(
-        image.scaled(QSize(int(image.width() * scale), int(image.height() * scale)),
-                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    Support_Fond->setPixmap(QPixmap::fromImage(image));
     return true;
 }
 

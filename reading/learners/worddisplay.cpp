@@ -57,11 +57,11 @@ bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull() || image.height() == 0) {
+    const QSize size = reader.size();
+    if (size.isEmpty()) {
         return false;
     }
-    const double ratio = double(image.width()) / image.height();
+    const double ratio = double(size.width()) / size.height();
     QRect place;
     if (ratio >= 1) {
         const int height = static_cast<int>(frame.height() / ratio);
@@ -73,6 +73,14 @@ bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {
             QRect(frame.left() + (frame.width() - width) / 2, frame.top(), width, frame.height());
     }
     TwipsStage::program().place(picture, place);
+    // Decoded straight at the size it is shown at: a photo's decoder skips what the
+    // frame cannot show, and nothing is scaled again at each paint.
+    reader.setScaledSize(picture->size());
+    reader.setQuality(100);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return false;
+    }
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap::fromImage(image));
     return true;
