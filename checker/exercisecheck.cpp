@@ -1,5 +1,6 @@
 #include "exercisecheck.h"
 
+#include "documents.h"
 #include "exercisefile.h"
 #include "exercisereport.h"
 #include "fileservices.h"
@@ -34,6 +35,11 @@ void checkSheet(ExerciseReport &report, const QString &parties) {
     } else if (!FichierExiste(TeachingSheet::path(parties, sheet))) {
         report.fault(
             kSheet, QStringLiteral("la fiche pédagogique est introuvable : parties/%1").arg(sheet));
+    } else if (!DocumentOpener::isDocument(TeachingSheet::path(parties, sheet))) {
+        report.fault(kSheet, QStringLiteral("la fiche pédagogique « %1 » n'est pas un document "
+                                            "(un texte, un PDF, une image, un son) : elle ne "
+                                            "sera pas ouverte.")
+                                 .arg(sheet));
     }
 }
 
@@ -43,13 +49,12 @@ void checkFile(const QString &programFolder, const QString &path, QList<Finding>
     const ExerciseFile file = ExerciseFile::read(path);
     ExerciseReport report(programFolder, path, file, findings);
     if (!readable) {
-        report.fault(kExecutable, QStringLiteral("le fichier ne peut pas être lu."));
+        report.fileFault(QStringLiteral("le fichier ne peut pas être lu."));
         return;
     }
     if (!TextFile::isWindows1252OrUtf8(bytes.readAll())) {
-        report.fault(kExecutable,
-                     QStringLiteral("le fichier n'est écrit ni en Windows-1252 ni en UTF-8 : les "
-                                    "lecteurs en liraient mal les lettres."));
+        report.fileFault(QStringLiteral("le fichier n'est écrit ni en Windows-1252 ni en UTF-8 : "
+                                        "les lecteurs en liraient mal les lettres."));
         return;
     }
     const QString executable = file.value(kExecutable);

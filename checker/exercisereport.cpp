@@ -3,13 +3,14 @@
 #include "fileservices.h"
 #include "keyfile.h"
 #include "palette.h"
+#include "picturefile.h"
 #include "playerscreen.h"
 #include "screenorder.h"
 #include "twipsstage.h"
 #include "windowsname.h"
 
 #include <QDir>
-#include <QImageReader>
+#include <QRegularExpression>
 
 ExerciseReport::ExerciseReport(const QString &programFolder, const QString &path,
                                const ExerciseFile &file, QList<Finding> &findings)
@@ -26,20 +27,32 @@ QString ExerciseReport::key(int screen, int item, const QString &name) {
 }
 
 void ExerciseReport::fault(const QString &key, const QString &message) {
-    findings_.append({path_, QDir(programFolder_).relativeFilePath(path_),
-                      std::max(1, KeyFile::lineOf(key, file_.text())), message});
+    int line = KeyFile::lineOf(key, file_.text());
+    static const QRegularExpression screenKey(QStringLiteral("^\\[(\\d\\d)_"));
+    const QRegularExpressionMatch screen = screenKey.match(key);
+    if (line == 0 && screen.hasMatch()) {
+        line = KeyFile::lineOf(u'[' + screen.captured(1) + QStringLiteral("_FOND]"), file_.text());
+    }
+    findings_.append({path_, QDir(programFolder_).relativeFilePath(path_), line, message});
+}
+
+void ExerciseReport::fileFault(const QString &message) {
+    findings_.append({path_, QDir(programFolder_).relativeFilePath(path_), 0, message});
 }
 
 QSize ExerciseReport::picture(const QString &key, const QString &name, const QString &what) {
-    QImageReader reader(resolveWindowsName(partiesFolder_, name));
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (name.trimmed().isEmpty() || !reader.canRead() || size.isEmpty()) {
+    const QImage image = name.trimmed().isEmpty()
+                             ? QImage()
+                             : PictureFile::read(resolveWindowsName(partiesFolder_, name));
+    if (image.isNull()) {
         fault(key, QStringLiteral("%1 est introuvable ou illisible : %2")
                        .arg(what, QStringLiteral("parties/") + name));
         return {};
     }
-    return size * TwipsStage::kTwipsPerPixel;
+    // In twips, kept within what a size can count.
+    constexpr int kWidest = 1 << 20;
+    return QSize(std::min(image.width(), kWidest), std::min(image.height(), kWidest)) *
+           TwipsStage::kTwipsPerPixel;
 }
 
 void ExerciseReport::sound(const QString &key, const QString &name, const QString &what) {
@@ -81,12 +94,12 @@ void ExerciseReport::placeOnPicture(const QString &key, const QPoint &place, con
     }
 }
 
-void ExerciseReport::colour(const QString &key, int value) {
+void ExerciseReport::colour(const QString &key, int value, const QString &otherwise) {
     if (value < 0 || value >= Palette::kColours) {
-        fault(key, QStringLiteral("la couleur %1 n'est pas dans la palette (0 à %2) : le texte "
-                                  "sera noir.")
+        fault(key, QStringLiteral("la couleur %1 n'est pas dans la palette (0 à %2) : %3.")
                        .arg(value)
-                       .arg(Palette::kColours - 1));
+                       .arg(Palette::kColours - 1)
+                       .arg(otherwise));
     }
 }
 
@@ -101,7 +114,8 @@ QSize ExerciseReport::frame(int n, const PlayerScreen &screen, const QString &no
               QStringLiteral("la consigne orale de l'écran %1").arg(n));
     }
     if (!screen.consigneEcrite.isEmpty()) {
-        colour(key(n, QStringLiteral("CONSIGNE_COULEUR")), screen.consigneCouleur);
+        colour(key(n, QStringLiteral("CONSIGNE_COULEUR")), screen.consigneCouleur,
+               QStringLiteral("la consigne écrite sera noire"));
     }
     if (!screen.btnQuit.isEmpty()) {
         zoneOnPicture(key(n, QStringLiteral("BTN_QUIT")),

@@ -23,8 +23,11 @@ public:
     static QString key(int screen, const QString &name);
     static QString key(int screen, int item, const QString &name);
 
-    // A fault at the line of the key (the file's first line when it is absent).
+    // A fault at the line of the key; for a key that the file does not hold, at the
+    // line of its screen's background.
     void fault(const QString &key, const QString &message);
+    // A fault of the whole file.
+    void fileFault(const QString &message);
     // The picture that a key names in the exercises folder: its size in twips, or
     // an empty size, reported, when it cannot be read.
     QSize picture(const QString &key, const QString &name, const QString &what);
@@ -35,8 +38,8 @@ public:
     // The place of an item of its own size, whose top-left corner must lie on the picture.
     void placeOnPicture(const QString &key, const QPoint &place, const QSize &picture,
                         const QString &what);
-    // A colour key that must name one of the palette's colours.
-    void colour(const QString &key, int value);
+    // A colour key that must name one of the palette's colours; what then happens.
+    void colour(const QString &key, int value, const QString &otherwise);
     // The frame's checks of screen n; the size of its background picture, empty
     // when it has none or it cannot be read. `noBackground` is the player's value
     // for "no picture", if it has one.

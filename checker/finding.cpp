@@ -9,7 +9,10 @@ QString Finding::text() const {
 
 void sortFindings(QList<Finding> &findings) {
     std::stable_sort(findings.begin(), findings.end(), [](const Finding &a, const Finding &b) {
-        const int byFile = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
-        return byFile != 0 ? byFile < 0 : a.line < b.line;
+        const int byName = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
+        if (byName != 0) {
+            return byName < 0;
+        }
+        return a.path != b.path ? a.path < b.path : a.line < b.line;
     });
 }

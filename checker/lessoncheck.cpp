@@ -3,6 +3,7 @@
 #include "fileservices.h"
 #include "lessonline.h"
 #include "lessonlist.h"
+#include "picturefile.h"
 #include "screentable.h"
 #include "textfile.h"
 #include "tilvanofolders.h"
@@ -10,14 +11,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 
 namespace {
 
 bool isPicture(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
+    return FichierExiste(path) && !PictureFile::read(path).isNull();
 }
 
 // The findings of one lesson file.

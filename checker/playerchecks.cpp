@@ -67,14 +67,17 @@ void checkPointing(ExerciseReport &report) {
     });
 }
 
-// A zone of the picture lies on it whole; a dot, a label, or an empty zone that
-// Brindel makes big enough to be clicked, from its top-left corner.
-void linkingItem(ExerciseReport &report, const QString &key, const QRect &place, LinkingItem kind,
-                 const QSize &picture, const QString &what) {
-    if (takesPlaceSize(kind) && !place.isEmpty()) {
-        report.zoneOnPicture(key, place, picture, what);
+// A zone of the picture lies on it whole, at the place Brindel gives it; a dot or a
+// label, of its own size, from its top-left corner.
+void linkingItem(ExerciseReport &report, const QString &key, LinkingItem kind, const QSize &picture,
+                 const QString &what) {
+    const QString written = report.file().value(key);
+    if (written.isEmpty()) {
+        report.fault(key, QStringLiteral("la place de %1 n'est pas donnée.").arg(what));
+    } else if (takesPlaceSize(kind)) {
+        report.zoneOnPicture(key, zonePlace(ExerciseScreens::rectangle(written)), picture, what);
     } else {
-        report.placeOnPicture(key, place.topLeft(), picture, what);
+        report.placeOnPicture(key, ExerciseScreens::rectangle(written).topLeft(), picture, what);
     }
 }
 
@@ -86,24 +89,26 @@ void checkLinking(ExerciseReport &report) {
             return;
         }
         count(report, n, QStringLiteral("NB_ZONES"), LinkingExercise::kMostPairs, false);
-        if (screen.typeZone < 0 || screen.typeZone >= LinkingExercise::kZoneTypes) {
+        if (!isZoneType(screen.typeZone)) {
             report.fault(ExerciseReport::key(n, QStringLiteral("TYPE_ZONE")),
-                         QStringLiteral("le type de zones %1 n'existe pas (0 à %2) : les zones "
-                                        "seront invisibles.")
-                             .arg(screen.typeZone)
-                             .arg(LinkingExercise::kZoneTypes - 1));
+                         QStringLiteral("le type de zones %1 n'existe pas (0 à 4) : les éléments "
+                                        "seront de simples cadres.")
+                             .arg(screen.typeZone));
         }
-        report.colour(ExerciseReport::key(n, QStringLiteral("COULEUR")), screen.couleur);
-        report.colour(ExerciseReport::key(n, QStringLiteral("ETIQUETTE_COULEUR")),
-                      screen.etiquetteCouleur);
+        report.colour(ExerciseReport::key(n, QStringLiteral("COULEUR")), screen.couleur,
+                      QStringLiteral("les éléments et les liens seront noirs"));
         const LinkingItems kinds = linkingItems(screen.typeZone);
+        if (kinds.right == LinkingItem::Label && screen.etiquetteTransparente == 1) {
+            report.colour(ExerciseReport::key(n, QStringLiteral("ETIQUETTE_COULEUR")),
+                          screen.etiquetteCouleur,
+                          QStringLiteral("le fond des étiquettes sera noir"));
+        }
         for (int m = 1; m <= screen.pairs.size(); ++m) {
-            const LinkingPair &pair = screen.pairs.at(m - 1);
             linkingItem(report, ExerciseReport::key(n, m, QStringLiteral("GAUCHE_XYLH")),
-                        ExerciseScreens::rectangle(pair.gauche), kinds.left, picture,
+                        kinds.left, picture,
                         QStringLiteral("l'élément gauche de la paire %1").arg(m));
             linkingItem(report, ExerciseReport::key(n, m, QStringLiteral("DROITE_XYLH")),
-                        ExerciseScreens::rectangle(pair.droite), kinds.right, picture,
+                        kinds.right, picture,
                         QStringLiteral("l'élément droit de la paire %1").arg(m));
         }
     });
@@ -117,7 +122,8 @@ void checkSorting(ExerciseReport &report) {
             return;
         }
         if (screen.columns < 1 || screen.rows < 1) {
-            report.fault(ExerciseReport::key(n, QStringLiteral("NB_COL")),
+            report.fault(ExerciseReport::key(n, screen.columns < 1 ? QStringLiteral("NB_COL")
+                                                                   : QStringLiteral("NB_LIGN")),
                          QStringLiteral("la photo est coupée en %1 lignes de %2 cases : il n'y "
                                         "a aucune pièce à placer.")
                              .arg(screen.rows)

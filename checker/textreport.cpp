@@ -8,6 +8,12 @@
 namespace TextReport {
 
 int run(const QStringList &folders, const ScreenTable &screens, QTextStream &out) {
+    if (folders.isEmpty()) {
+        out << QStringLiteral("Aucun dossier à vérifier : donnez le dossier de Tilvano ou celui "
+                              "d'un lecteur d'exercices.\n");
+        out.flush();
+        return 2;
+    }
     int found = 0;
     bool missing = false;
     for (const QString &folder : folders) {

@@ -108,9 +108,11 @@ void VerificateurWindow::refresh() {
         return;
     }
     int found = 0;
+    int programs = 0;
     QStringList empty;
     for (const QString &folder : folders_) {
         const FolderCheck::Result result = FolderCheck::check(folder, screens_);
+        programs += result.programs;
         if (result.programs == 0) {
             empty.append(QDir::toNativeSeparators(folder));
         }
@@ -132,11 +134,12 @@ void VerificateurWindow::refresh() {
     }
     Liste_problemes->expandAll();
     QString summary =
-        found == 0 ? QStringLiteral("Aucun problème : les enfants peuvent tout jouer.")
-                   : QStringLiteral("%1 à corriger. Activez une ligne pour ouvrir son fichier "
-                                    "dans l'éditeur de texte.")
-                         .arg(found == 1 ? QStringLiteral("1 problème")
-                                         : QStringLiteral("%1 problèmes").arg(found));
+        programs == 0 ? QStringLiteral("Rien n'a été vérifié.")
+        : found == 0  ? QStringLiteral("Aucun problème : les enfants peuvent tout jouer.")
+                      : QStringLiteral("%1 à corriger. Activez une ligne pour ouvrir son fichier "
+                                        "dans l'éditeur de texte.")
+                           .arg(found == 1 ? QStringLiteral("1 problème")
+                                           : QStringLiteral("%1 problèmes").arg(found));
     if (!empty.isEmpty()) {
         summary += QStringLiteral("\nCes dossiers ne contiennent ni les leçons de Tilvano ni les "
                                   "exercices d'un lecteur : ") +

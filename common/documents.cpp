@@ -123,6 +123,10 @@ void DocumentOpener::OuvreDocument(const QString &path) {
     }
 }
 
+bool DocumentOpener::isDocument(const QString &path) {
+    return !isProgramFile(path) && isOpenableDocument(path);
+}
+
 int DesktopDocumentOpener::LanceDocument(const QString &path) {
     if (isWebAddress(path)) {
         // Without a browser the desktop's opener starts and fails out of sight.
@@ -140,7 +144,7 @@ int DesktopDocumentOpener::LanceDocument(const QString &path) {
     }
     if (info.isFile()) {
         QFile file(real);
-        if (!file.open(QIODevice::ReadOnly) || isProgramFile(real) || !isOpenableDocument(real)) {
+        if (!file.open(QIODevice::ReadOnly) || !isDocument(real)) {
             return AccessDenied;
         }
     }

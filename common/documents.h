@@ -23,6 +23,9 @@ public:
     void OuvreDocument(const QString &path);
 
     static QString messageFor(int code);
+    // True when the file would be opened as a document: of a kind that a teacher's
+    // document may be (a sheet, a picture, a sound, a web page), and not a program.
+    static bool isDocument(const QString &path);
 };
 
 // The desktop's associations (xdg-open). A document is opened, never run: a

@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 seconds="${1:-60}"
 targets=(textfile keyfile exercises players resultsrecord lessons handoff learners results)
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
 cmake --build build-san -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 mkdir -p build-san/crashes build-san/fuzz-logs
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+rm -f build-san/fuzz-logs/*.rc
 export QT_QPA_PLATFORM=offscreen
 
 run() {

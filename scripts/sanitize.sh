@@ -7,10 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 seconds="${1:-60}"
+# The demo is drawn by a program of the sanitizer build while it builds.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1"
 cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
 cmake --build build-san -j"$(nproc)"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-export UBSAN_OPTIONS="print_stacktrace=1"
 (cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 bash scripts/fuzz.sh "$seconds"

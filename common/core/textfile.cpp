@@ -28,6 +28,31 @@ bool hasNonAscii(const QByteArray &bytes) {
     return false;
 }
 
+// True when the bytes hold a well-formed UTF-8 sequence of two to four bytes.
+bool holdsUtf8Letter(const QByteArray &bytes) {
+    const auto at = [&bytes](qsizetype i) {
+        return static_cast<unsigned char>(bytes.at(i));
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char lead = at(i);
+        const int following = lead >= 0xC2 && lead <= 0xDF   ? 1
+                              : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                             : 0;
+        if (following == 0 || i + following >= bytes.size()) {
+            continue;
+        }
+        bool whole = true;
+        for (int k = 1; k <= following; ++k) {
+            whole = whole && (at(i + k) & 0xC0) == 0x80;
+        }
+        if (whole) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // True when the bytes hold non-ASCII characters and are valid UTF-8 (then decoded
 // into text when it is given).
 bool readsAsUtf8(const QByteArray &bytes, QString *text) {
@@ -117,7 +142,7 @@ bool isWindows1252OrUtf8(const QByteArray &bytes) {
     if (readsAsUtf8(bytes, nullptr)) {
         return true;
     }
-    return std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
+    return !holdsUtf8Letter(bytes) && std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b >= 0x80 && b <= 0x9F && kHighTable[b - 0x80] == b;
     });

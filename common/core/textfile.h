@@ -13,7 +13,8 @@ namespace TextFile {
 QString decode(const QByteArray &bytes);
 // True when the bytes are text that decode reads as its writer meant it: valid
 // UTF-8, or Windows-1252 with none of its five undefined bytes; never with a NUL
-// byte (a UTF-16 file, a picture or a document).
+// byte (a UTF-16 file, a picture or a document), nor UTF-8 letters beside a stray
+// Windows-1252 byte (a mix, whose accents would all read wrong).
 bool isWindows1252OrUtf8(const QByteArray &bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encode(const QString &text);

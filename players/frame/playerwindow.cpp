@@ -10,6 +10,7 @@
 #include "fileservices.h"
 #include "handoff.h"
 #include "palette.h"
+#include "picturefile.h"
 #include "pictures.h"
 #include "playerscreen.h"
 #include "playerstate.h"
@@ -23,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QImageReader>
 #include <QKeyEvent>
 
 namespace {
@@ -104,9 +104,7 @@ void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
 }
 
 QImage PlayerWindow::readPicture(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return PictureFile::read(path);
 }
 
 void PlayerWindow::raiseFrame() {
@@ -117,15 +115,13 @@ void PlayerWindow::raiseFrame() {
 }
 
 bool PlayerWindow::showPicture(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage,
-    // decoded straight at the size it is shown at.
+    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
+    const QSize size = PictureFile::size(path);
     const double scale = TwipsStage::program().scale();
-    reader.setScaledSize(QSize(int(size.width() * scale), int(size.height() * scale)));
-    reader.setQuality(100);
-    const QImage image = size.isEmpty() ? QImage() : reader.read();
+    const QImage image =
+        size.isEmpty()
+            ? QImage()
+            : PictureFile::read(path, QSize(int(size.width() * scale), int(size.height() * scale)));
     if (image.isNull()) {
         Support_Fond->clear();
         return false;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSmallest = 400;
 constexpr double kDesignPoints = 12;
 const QString kDot = QStringLiteral("l");
 
@@ -107,11 +106,8 @@ void Brindel::PrepareZones() {
         shapeItem(boutonG[i], items.left, i);
         shapeItem(boutonD[i], items.right, i);
         for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
-            QRect place = TwipsStage::twipsOf(item);
-            // An empty narrow item is made big enough to be clicked.
-            if (item->text().isEmpty() && place.width() < kSmallest) {
-                place.setSize({kSmallest, kSmallest});
-                TwipsStage::program().place(item, place);
+            if (item->text().isEmpty()) {
+                TwipsStage::program().place(item, zonePlace(TwipsStage::twipsOf(item)));
             }
             item->show();
             item->raise();

@@ -65,6 +65,16 @@ bool takesPlaceSize(LinkingItem item) {
     return item != LinkingItem::Dot && item != LinkingItem::Label;
 }
 
+bool isZoneType(int typeZone) {
+    return linkingItems(typeZone).left != LinkingItem::Plain;
+}
+
+QRect zonePlace(const QRect &written) {
+    constexpr int kSmallest = 400;
+    return written.width() < kSmallest ? QRect(written.topLeft(), QSize(kSmallest, kSmallest))
+                                       : written;
+}
+
 QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) {
     const int dx = std::abs(g.left() - d.left());
     const int dy = std::abs(g.top() - d.top());

@@ -37,6 +37,11 @@ struct LinkingItems {
 LinkingItems linkingItems(int typeZone);
 // Whether the item takes the size of its place rather than its own.
 bool takesPlaceSize(LinkingItem item);
+// Whether "TYPE_ZONE" names one of the kinds of pair.
+bool isZoneType(int typeZone);
+// Where an item without text is shown: its place, made a square big enough to be
+// clicked when it is narrower than that.
+QRect zonePlace(const QRect &written);
 
 struct LinkingScreen : PlayerScreen {
     int typeZone = 0;
@@ -52,8 +57,6 @@ struct LinkingScreen : PlayerScreen {
 
 struct LinkingExercise {
     static constexpr int kMostPairs = 25;
-    // The kinds of item pair, "TYPE_ZONE" 0 to 4; any other number shows plain zones.
-    static constexpr int kZoneTypes = 5;
 
     static LinkingExercise read(const ExerciseFile &file, RandomSource &random);
     // Why the exercise cannot be played (a screen with more pairs than the window

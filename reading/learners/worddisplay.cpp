@@ -1,11 +1,11 @@
 #include "worddisplay.h"
 
 #include "fileservices.h"
+#include "picturefile.h"
 #include "richtextbox.h"
 #include "twipsstage.h"
 #include "wordhelpers.h"
 
-#include <QImageReader>
 #include <QLabel>
 
 void AfficheMot(const QString &word, RichTextBox *box, const QString &fontName, double size,
@@ -55,9 +55,7 @@ bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {
     if (!FichierExiste(path)) {
         return false;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    const QSize size = PictureFile::size(path);
     if (size.isEmpty()) {
         return false;
     }
@@ -73,11 +71,8 @@ bool PlaceImage(QLabel *picture, const QRect &frame, const QString &path) {
             QRect(frame.left() + (frame.width() - width) / 2, frame.top(), width, frame.height());
     }
     TwipsStage::program().place(picture, place);
-    // Decoded straight at the size it is shown at: a photo's decoder skips what the
-    // frame cannot show, and nothing is scaled again at each paint.
-    reader.setScaledSize(picture->size());
-    reader.setQuality(100);
-    const QImage image = reader.read();
+    // Decoded at the size it is shown at: nothing is scaled again at each paint.
+    const QImage image = PictureFile::read(path, picture->size());
     if (image.isNull()) {
         return false;
     }

@@ -163,15 +163,15 @@ RichTextBox *ExerciseScreen::wordBox(const QString &name, const QRect &twips) {
 
 void ExerciseScreen::verdict(bool right) {
     if (right) {
-        playRessource(QStringLiteral("b_reussi.mp3"));
+        playRessource(QStringLiteral("b_reussi"));
     } else {
-        playRessource(QStringLiteral("b_echec.mp3"));
+        playRessource(QStringLiteral("b_echec"));
         context_.exerciseSuccess = false;
     }
 }
 
 void ExerciseScreen::playRessource(const QString &name) {
-    Services::sound().JoueSon(context_.folders.ressource(name), SoundChannel::Return::AtOnce);
+    Services::sound().JoueSon(context_.folders.ressourceSound(name), SoundChannel::Return::AtOnce);
 }
 
 void ExerciseScreen::finish() {
@@ -196,7 +196,7 @@ void ExerciseScreen::closeEvent(QCloseEvent *event) {
 void ExerciseScreen::sayInstruction() {
     const QString code = Etiq_Consigne->property("Tag").toString();
     if (!code.isEmpty()) {
-        playRessource(code + QStringLiteral(".mp3"));
+        playRessource(code);
     } else {
         Services::speech().speak(Etiq_Consigne->text());
     }
@@ -204,7 +204,7 @@ void ExerciseScreen::sayInstruction() {
 
 void ExerciseScreen::quit() {
     if (quit_ == Quit::AfterQuestion) {
-        playRessource(QStringLiteral("0F.mp3"));
+        playRessource(QStringLiteral("0F"));
         if (!Services::dialogs().askYesNo(QStringLiteral("Tilvano"),
                                           QStringLiteral("On quitte le programme ?"))) {
             return;

@@ -106,6 +106,7 @@ protected:
 
     // The feedback sound of a verdict; a wrong one marks the exercise failed.
     void verdict(bool right);
+    // A sound of the resources by its name without ".mp3".
     void playRessource(const QString &name);
     // The child goes on: the screen closes.
     void finish();

@@ -178,7 +178,7 @@ void Form1::connectRewards() {
 void Form1::playTag(const QWidget *label) {
     const QString tag = label->property("Tag").toString();
     if (!tag.isEmpty()) {
-        Services::sound().JoueSon(context_.folders.ressource(tag + QStringLiteral(".mp3")),
+        Services::sound().JoueSon(context_.folders.ressourceSound(tag),
                                   SoundChannel::Return::AtOnce);
     }
 }

@@ -7,6 +7,9 @@
 #include "textreport.h"
 #include "verificateurwindow.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,17 @@
 namespace {
 
 const QString kFixture = QStringLiteral(FIXTURE_DIR);
+
+// An exercise file of the player: its title, its player, screen 1 on fond.png
+// (lines 1 to 3), then the lines given.
+QByteArray exercise(const char *player, const QStringList &lines) {
+    const QStringList all =
+        QStringList{QStringLiteral("[TITRE]Essai"),
+                    QStringLiteral("[EXECUTABLE_ASSOCIE]") + QLatin1String(player),
+                    QStringLiteral("[01_FOND]fond.png")} +
+        lines;
+    return all.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
 
 struct Expected {
     const char *file;
@@ -67,7 +81,112 @@ private Q_SLOTS:
             QCOMPARE(finding.line, expected.at(i).line);
             QVERIFY2(finding.message.contains(QString::fromUtf8(expected.at(i).says)),
                      qPrintable(found.join(u'\n')));
-            QVERIFY(finding.path.startsWith(kFixture));
+        }
+    }
+
+    // Each fault that a player's file can hold, at its line, and content that the
+    // players take as it is, which is not listed.
+    void exerciseFaults_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected"); // "line|part of the message"
+        QStringList quivetZones{QStringLiteral("[01_NB_ZONES]26")};
+        for (int z = 1; z <= 26; ++z) {
+            for (const char *key : {"X", "Y", "L", "H"}) {
+                quivetZones.append(
+                    QStringLiteral("[01_%1_ZONE_%2]10").arg(z, 2, 10, QChar(u'0')).arg(key));
+            }
+        }
+        QTest::addRow("colour of a written instruction")
+            << exercise("QUIVET.EXE", {"[01_CONSIGNE_ECRITE]Clique", "[01_CONSIGNE_COULEUR]16"})
+            << QStringList{"5|la couleur 16 n'est pas dans la palette (0 à 15)"};
+        QTest::addRow("colour without a written instruction")
+            << exercise("QUIVET.EXE", {"[01_CONSIGNE_COULEUR]16"}) << QStringList{};
+        QTest::addRow("more zones than Quivet shows")
+            << exercise("QUIVET.EXE", quivetZones)
+            << QStringList{"4|l'écran 1 a 26 zones : seules les 25 premières"};
+        QTest::addRow("negative count") << exercise("ZALMON.EXE", {"[01_NB_ZONES]-1"})
+                                        << QStringList{"4|le nombre -1 est négatif"};
+        QTest::addRow("no such player")
+            << exercise("PAINT.EXE", {})
+            << QStringList{"2|« PAINT.EXE » n'est le nom d'aucun lecteur"};
+        QTest::addRow("neither Windows-1252 nor UTF-8")
+            << QByteArray("[TITRE]Le\x81on\r\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n")
+            << QStringList{"0|ni en Windows-1252 ni en UTF-8"};
+        QTest::addRow("unreadable background")
+            << exercise("QUIVET.EXE", {}).replace("fond.png", "casse.png")
+            << QStringList{"3|l'image de fond de l'écran 1 est introuvable ou illisible : "
+                           "parties/casse.png"};
+        QTest::addRow("Brindel dot off the picture")
+            << exercise("BRINDEL.EXE",
+                        {"[01_TYPE_ZONE]4", "[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]100|100|0|0",
+                         "[01_01_DROITE_XYLH]2000|100|0|0"})
+            << QStringList{"7|l'élément droit de la paire 1 (2000, 100 twips) est hors de "
+                           "l'image (1500 × 1200 twips)"};
+        QTest::addRow("Brindel narrow zone made bigger past the edge")
+            << exercise("BRINDEL.EXE",
+                        {"[01_TYPE_ZONE]0", "[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]1300|100|100|100",
+                         "[01_01_DROITE_XYLH]100|100|300|300"})
+            << QStringList{"6|l'élément gauche de la paire 1 (1300, 100, 400 × 400 twips) "
+                           "dépasse"};
+        QTest::addRow("Brindel pair without its place")
+            << exercise("BRINDEL.EXE",
+                        {"[01_TYPE_ZONE]0", "[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]100|100|300|300"})
+            << QStringList{"3|la place de l'élément droit de la paire 1 n'est pas donnée"};
+        QTest::addRow("Brindel label colour without labels")
+            << exercise("BRINDEL.EXE", {"[01_TYPE_ZONE]0", "[01_ETIQUETTE_TRANSPARENTE]1",
+                                        "[01_ETIQUETTE_COULEUR]99"})
+            << QStringList{};
+        QTest::addRow("Brindel label colour of its labels")
+            << exercise("BRINDEL.EXE", {"[01_TYPE_ZONE]2", "[01_ETIQUETTE_TRANSPARENTE]1",
+                                        "[01_ETIQUETTE_COULEUR]99"})
+            << QStringList{"6|le fond des étiquettes sera noir"};
+        QTest::addRow("Tamsor without a background")
+            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]2"})
+                   .replace("fond.png\r\n[01_PHOTO]", "Pas de fond\r\n[01_PHOTO]")
+            << QStringList{};
+        QTest::addRow("Tamsor grid without rows")
+            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]0"})
+            << QStringList{"6|il n'y a aucune pièce à placer"};
+        QTest::addRow("Kestrin item not shown")
+            << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]rien"}) << QStringList{};
+        QTest::addRow("Kestrin picture missing")
+            << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]image",
+                                        "[01_01_VUE_FICHIER]absent.png"})
+            << QStringList{"6|l'image de l'élément 1 est introuvable ou illisible"};
+        QTest::addRow("teaching sheet that is a program")
+            << exercise("QUIVET.EXE", {"[FICHE_PEDAGOGIQUE]fiche.sh"})
+            << QStringList{"4|la fiche pédagogique « fiche.sh » n'est pas un document"};
+        QTest::addRow("teaching sheet")
+            << exercise("QUIVET.EXE", {"[FICHE_PEDAGOGIQUE]fiche.txt"}) << QStringList{};
+    }
+    void exerciseFaults() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QTemporaryDir program;
+        const QString parties = program.filePath(QStringLiteral("parties"));
+        QVERIFY(QDir().mkpath(parties));
+        QImage(100, 80, QImage::Format_RGB32).save(parties + QStringLiteral("/fond.png"));
+        const QList<std::pair<const char *, QByteArray>> files = {
+            {"casse.png", "\x89PNG\r\n\x1a\n pas une image"},
+            {"fiche.sh", "#!/bin/sh\necho\n"},
+            {"fiche.txt", "Une fiche pour le maître.\n"},
+            {"exercice.dat", text}};
+        for (const auto &[name, bytes] : files) {
+            QFile file(parties + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QStringList found;
+        for (const Finding &finding : FolderCheck::check(program.path(), screens_).findings) {
+            QCOMPARE(finding.shown, QStringLiteral("parties/exercice.dat"));
+            found.append(QString::number(finding.line) + u'|' + finding.message);
+        }
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QString line = expected.at(i).section(u'|', 0, 0) + u'|';
+            QVERIFY2(found.at(i).startsWith(line) &&
+                         found.at(i).contains(expected.at(i).section(u'|', 1)),
+                     qPrintable(found.join(u'\n')));
         }
     }
 
@@ -92,6 +211,7 @@ private Q_SLOTS:
                               << QStringLiteral("Aucun problème.");
         QTest::addRow("no lessons") << QStringLiteral(DEMO_ROOT "/tilvano/Progressions") << 2
                                     << QStringLiteral("ni les leçons de Tilvano");
+        QTest::addRow("no folder") << QString() << 2 << QStringLiteral("Aucun dossier à vérifier");
     }
 
     void textReport() {
@@ -100,7 +220,8 @@ private Q_SLOTS:
         QFETCH(QString, says);
         QString text;
         QTextStream out(&text);
-        QCOMPARE(TextReport::run({folder}, screens_, out), exitCode);
+        const QStringList folders = folder.isEmpty() ? QStringList() : QStringList{folder};
+        QCOMPARE(TextReport::run(folders, screens_, out), exitCode);
         QVERIFY2(text.contains(says), qPrintable(text));
     }
 

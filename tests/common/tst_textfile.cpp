@@ -93,6 +93,14 @@ private Q_SLOTS:
         QTest::addRow("utf-16") << QByteArray("\xff\xfet\0i\0", 6) << false;
         QTest::addRow("nul in ascii") << QByteArray("ti\0 ", 4) << false;
         QTest::addRow("empty") << QByteArray() << true;
+        QTest::addRow("utf-8 beside a stray windows-1252 byte")
+            << QByteArray("Le\xc3\xa7on d'\xe9t\xe9") << false;
+        QTest::addRow("windows-1252 letters that are no utf-8")
+            << QByteArray("\xe0 l'\xe9"
+                          "cole, \xe7"
+                          "a \xe9"
+                          "crit \xab\xa0oui\xa0\xbb")
+            << true;
     }
     void isWindows1252OrUtf8() {
         QFETCH(QByteArray, bytes);
