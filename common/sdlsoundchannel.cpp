@@ -134,7 +134,7 @@ bool SdlSoundChannel::isPlaying() const {
 }
 
 void SdlSoundChannel::prepare(const QString &path) {
-    cache_.get(path);
+    cache_.prefetch(path);
 }
 
 void SdlSoundChannel::stopSound() {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-std::shared_ptr<const PcmSound> SoundCache::get(const QString &path) {
+SoundCache::Entry *SoundCache::entry(const QString &path, std::launch launch) {
     const QFileInfo file(path);
     if (!file.isFile()) {
         drop(path);
@@ -11,21 +11,54 @@ std::shared_ptr<const PcmSound> SoundCache::get(const QString &path) {
     const auto found = entries_.find(path);
     if (found != entries_.end() && found->modified == file.lastModified() &&
         found->size == file.size()) {
-        uses_.splice(uses_.begin(), uses_, found->use);
-        return found->sound;
+        return &*found;
     }
     drop(path);
-    std::shared_ptr<const PcmSound> sound = PcmSound::decodeFile(path);
-    if (!sound) {
+    uses_.push_front(path);
+    return &*entries_.insert(path, {std::async(launch, &PcmSound::decodeFile, path).share(),
+                                    file.lastModified(), file.size(), 0, uses_.begin()});
+}
+
+void SoundCache::prefetch(const QString &path) {
+    countDecoded();
+    entry(path, std::launch::async);
+}
+
+std::shared_ptr<const PcmSound> SoundCache::get(const QString &path) {
+    Entry *found = entry(path, std::launch::deferred);
+    if (found == nullptr) {
         return nullptr;
     }
-    uses_.push_front(path);
-    entries_.insert(path, {sound, file.lastModified(), file.size(), uses_.begin()});
-    bytes_ += sound->bytes();
+    std::shared_ptr<const PcmSound> sound = found->sound.get();
+    if (!sound) {
+        drop(path);
+        return nullptr;
+    }
+    uses_.splice(uses_.begin(), uses_, found->use);
+    count(*found, *sound);
+    countDecoded();
+    return sound;
+}
+
+void SoundCache::count(Entry &entry, const PcmSound &sound) {
+    if (entry.bytes == 0) {
+        entry.bytes = sound.bytes();
+        bytes_ += entry.bytes;
+    }
+}
+
+void SoundCache::countDecoded() {
+    for (Entry &entry : entries_) {
+        if (entry.bytes == 0 &&
+            entry.sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (const std::shared_ptr<const PcmSound> sound = entry.sound.get()) {
+                count(entry, *sound);
+            }
+        }
+    }
     while (bytes_ > bound_ && uses_.size() > 1) {
         drop(uses_.back());
     }
-    return sound;
 }
 
 void SoundCache::drop(const QString &path) {
@@ -33,7 +66,7 @@ void SoundCache::drop(const QString &path) {
     if (found == entries_.end()) {
         return;
     }
-    bytes_ -= found->sound->bytes();
+    bytes_ -= found->bytes;
     uses_.erase(found->use);
     entries_.erase(found);
 }

@@ -251,6 +251,31 @@ private Q_SLOTS:
             !Fixtures::makeTone(dir_.path(), QStringLiteral("deux.wav"), 0.2, &error).isEmpty());
         QVERIFY(lasts(*cache.get(two), 0.2, false));
     }
+
+    // A sound decoded ahead is the one played; it counts within the bound once it is
+    // decoded, even when it is never played.
+    void soundsDecodedAheadArePlayedAndCounted() {
+        QString error;
+        const QString one = Fixtures::makeTone(dir_.path(), QStringLiteral("un.mp3"), 0.5, &error);
+        const QString two =
+            Fixtures::makeTone(dir_.path(), QStringLiteral("deux.mp3"), 0.5, &error);
+        QVERIFY2(!one.isEmpty() && !two.isEmpty(), qPrintable(error));
+        const std::size_t bound = PcmSound::kRate * PcmSound::kChannels * sizeof(float) * 6 / 10;
+        SoundCache played(bound);
+        played.prefetch(one);
+        const auto first = played.get(one);
+        QVERIFY(first);
+        QVERIFY(lasts(*first, 0.5, true));
+        QCOMPARE(played.get(one), first);
+
+        SoundCache ahead(bound);
+        QTRY_VERIFY((ahead.prefetch(one), ahead.bytes() > 0));
+        QVERIFY(ahead.get(two));
+        QVERIFY(!ahead.contains(one));
+        QVERIFY(ahead.bytes() <= bound);
+        ahead.prefetch(dir_.filePath(QStringLiteral("absent.mp3")));
+        QVERIFY(!ahead.get(dir_.filePath(QStringLiteral("absent.mp3"))));
+    }
 };
 
 int main(int argc, char *argv[]) {
