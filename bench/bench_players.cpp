@@ -1,5 +1,6 @@
 // Time to build and show each screen of a player's demo exercises, at the scale of a
-// 1920 x 1080 screen, its designed pauses left out, and the player's resident memory once every screen has been
+// 1920 x 1080 screen, its designed pauses left out and half a second of the child's
+// work between screens, and the player's resident memory once every screen has been
 // shown. The player is named on the command line: brindel, tamsor, quivet, zalmon
 // or kestrin.
 #include "attente.h"
@@ -25,16 +26,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 
 namespace {
 
 constexpr double kGoalMs = 16.0;
+constexpr int kChildMs = 500;
 
-// The player with its screens open to the benchmark.
+// The player, told to go on to its next screen as a finished screen does.
 template <typename Player> class Measured : public Player {
 public:
-    using Player::AfficheEcran;
     using Player::Player;
+    void nextScreen() { this->goOn(0, Player::Pause::BeforeNextScreen); }
 };
 
 double elapsedMs(const std::function<void()> &work) {
@@ -59,12 +62,12 @@ template <typename Player> QList<double> screenTimes(PlayerState &state) {
             continue;
         }
         RandomSource random;
-        ExerciseScreens::Order order = ExerciseScreens::readScreens(file, random, nullptr);
+        const int screens = ExerciseScreens::readScreens(file, random, nullptr).count;
         times.append(elapsedMs([&] { player.DemarreExercice(name); }));
-        ExerciseScreens::takeNext(order);
-        for (int next = ExerciseScreens::takeNext(order); next > 0 && next <= 10;
-             next = ExerciseScreens::takeNext(order)) {
-            times.append(elapsedMs([&] { player.AfficheEcran(next); }));
+        for (int shown = 1; shown < screens; ++shown) {
+            // The child works on the screen a while, then the player goes on.
+            QTest::qWait(kChildMs);
+            times.append(elapsedMs([&] { player.nextScreen(); }));
         }
     }
     return times;

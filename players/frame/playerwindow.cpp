@@ -114,14 +114,33 @@ void PlayerWindow::raiseFrame() {
     Etiqu_score->raise();
 }
 
-bool PlayerWindow::showPicture(const QString &path) {
+QSize PlayerWindow::shownSize(const QString &path) {
     // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
     const QSize size = PictureFile::size(path);
     const double scale = TwipsStage::program().scale();
-    const QImage image =
-        size.isEmpty()
-            ? QImage()
-            : PictureFile::read(path, QSize(int(size.width() * scale), int(size.height() * scale)));
+    return QSize(int(size.width() * scale), int(size.height() * scale));
+}
+
+void PlayerWindow::decodeNextBackground() {
+    const int next = order_.order.left(2).toInt();
+    if (next < 1 || next > 10 || screen(next).fond.isEmpty() ||
+        screen(next).fond == design_.noBackground) {
+        return;
+    }
+    aheadPath_ = state_.partie(screen(next).fond);
+    aheadScale_ = TwipsStage::program().scale();
+    ahead_ = std::async(std::launch::async, &PictureFile::read, aheadPath_, shownSize(aheadPath_))
+                 .share();
+}
+
+bool PlayerWindow::showPicture(const QString &path) {
+    QImage image;
+    if (ahead_.valid() && aheadPath_ == path && aheadScale_ == TwipsStage::program().scale()) {
+        image = ahead_.get();
+        ahead_ = {};
+    } else if (const QSize size = shownSize(path); !size.isEmpty()) {
+        image = PictureFile::read(path, size);
+    }
     if (image.isNull()) {
         Support_Fond->clear();
         return false;
@@ -212,6 +231,7 @@ void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
         PlaceZone(Zone_expliquer, shown.btnExplic);
     }
     record_ += ResultsRecord::separator() + QStringLiteral("\r\n");
+    decodeNextBackground();
 }
 
 void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {

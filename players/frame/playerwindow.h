@@ -4,6 +4,7 @@
 #include "soundchannel.h"
 
 #include <functional>
+#include <future>
 #include <QDateTime>
 #include <QImage>
 #include <QRect>
@@ -104,6 +105,11 @@ private:
     // The exercise is not played: the message says why; the child chooses another,
     // or the companion game hears that nothing was won.
     void refuse(const QString &fileName, const QString &why);
+    // The size a picture is shown at: its own, on the stage.
+    static QSize shownSize(const QString &path);
+    // The next screen's background, decoded ahead at the size it is shown at while
+    // the child works on this one.
+    void decodeNextBackground();
 
     PlayerState &state_;
     PlayerDesign design_;
@@ -112,4 +118,7 @@ private:
     QString record_;
     QDateTime started_;
     int current_ = 11;
+    QString aheadPath_;
+    double aheadScale_ = 0;
+    std::shared_future<QImage> ahead_;
 };

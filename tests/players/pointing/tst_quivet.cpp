@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -196,6 +197,26 @@ private Q_SLOTS:
                  qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(quivet.currentScreen(), 2);
         QVERIFY(quivet.repere_gagne[3]->isHidden());
+    }
+
+    // While the child works on a screen, the next screen's background is decoded: it
+    // shows without its file being read again.
+    void theNextBackgroundIsDecodedWhileAScreenIsPlayed() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        fixture_.addPicture(QStringLiteral("plage.jpg"), QSize(320, 240));
+        fixture_.addPartie(QStringLiteral("plage.dat"),
+                           QByteArray(kExercise).replace("mer.jpg", "plage.jpg"));
+        state_.threshold = -1;
+        Quivet quivet(state_, [] { return QString(); });
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("plage.dat"));
+        QTest::qWait(500);
+        QVERIFY(QFile::remove(state_.partiesFolder + QStringLiteral("plage.jpg")));
+        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        QCOMPARE(quivet.currentScreen(), 2);
+        QVERIFY(dialogs->warnings.isEmpty());
+        QCOMPARE(quivet.Support_Fond->pixmap().size(), QSize(320, 240));
     }
 
     void aMissingBackgroundIsNamed() {
