@@ -3,7 +3,8 @@
 # behaviour sanitizers (in build-san/), then runs each on its seed corpus
 # (fuzz/corpus/<target>/) for the given seconds, 60 by default, as many at once as
 # there are cores. A crash fails the run and leaves the input that made it in
-# build-san/crashes/.
+# build-san/crashes/. FUZZ_SEED gives the seed (CI's run is the same each time);
+# by default each run explores anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,7 +22,7 @@ run() {
   local target="$1"
   mkdir -p "build-san/corpus/$target"
   "build-san/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="build-san/crashes/$target-" \
+    -seed="${FUZZ_SEED:-0}" -print_final_stats=1 -artifact_prefix="build-san/crashes/$target-" \
     "build-san/corpus/$target" "fuzz/corpus/$target" >"build-san/fuzz-logs/$target.log" 2>&1
 }
 

@@ -14,4 +14,4 @@ cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
 cmake --build build-san -j"$(nproc)"
 (cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
-bash scripts/fuzz.sh "$seconds"
+FUZZ_SEED=1 bash scripts/fuzz.sh "$seconds"

@@ -73,6 +73,8 @@ private Q_SLOTS:
             << QByteArray("Le\xc3\xa7on \xc3\xa9t\xc3\xa9") << QStringLiteral("Leçon été");
         QTest::addRow("utf-8 with a byte order mark")
             << QByteArray("\xef\xbb\xbf\xc3\xa0 bient\xc3\xb4t") << QStringLiteral("à bientôt");
+        QTest::addRow("windows-1252 bytes that also form utf-8 read as utf-8")
+            << QByteArray("0\xc9\xbb.") << QStringLiteral("0\u027B.");
         QTest::addRow("invalid utf-8 is windows-1252")
             << QByteArray("\xc3\xa9t\xe9") << QStringLiteral("Ã©té");
     }
