@@ -10,7 +10,6 @@
 #include "fileservices.h"
 #include "handoff.h"
 #include "palette.h"
-#include "picturefile.h"
 #include "pictures.h"
 #include "playerscreen.h"
 #include "playerstate.h"
@@ -104,7 +103,7 @@ void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
 }
 
 QImage PlayerWindow::readPicture(const QString &path) {
-    return PictureFile::read(path);
+    return pictures_.take(path);
 }
 
 void PlayerWindow::raiseFrame() {
@@ -114,33 +113,24 @@ void PlayerWindow::raiseFrame() {
     Etiqu_score->raise();
 }
 
-QSize PlayerWindow::shownSize(const QString &path) {
-    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
-    const QSize size = PictureFile::size(path);
-    const double scale = TwipsStage::program().scale();
-    return QSize(int(size.width() * scale), int(size.height() * scale));
-}
-
-void PlayerWindow::decodeNextBackground() {
-    const int next = order_.order.left(2).toInt();
-    if (next < 1 || next > 10 || screen(next).fond.isEmpty() ||
-        screen(next).fond == design_.noBackground) {
+void PlayerWindow::decodeAhead(int number) {
+    if (number < 1 || number > 10 || screen(number).fond.isEmpty()) {
         return;
     }
-    aheadPath_ = state_.partie(screen(next).fond);
-    aheadScale_ = TwipsStage::program().scale();
-    ahead_ = std::async(std::launch::async, &PictureFile::read, aheadPath_, shownSize(aheadPath_))
-                 .share();
+    QList<PicturesAhead::Wanted> wanted;
+    if (screen(number).fond != design_.noBackground) {
+        const QString background = state_.partie(screen(number).fond);
+        wanted.append({background, TwipsStage::program().scale()});
+    }
+    for (const QString &item : itemPictures(number)) {
+        wanted.append({state_.partie(item)});
+    }
+    pictures_.decode(std::move(wanted));
 }
 
 bool PlayerWindow::showPicture(const QString &path) {
-    QImage image;
-    if (ahead_.valid() && aheadPath_ == path && aheadScale_ == TwipsStage::program().scale()) {
-        image = ahead_.get();
-        ahead_ = {};
-    } else if (const QSize size = shownSize(path); !size.isEmpty()) {
-        image = PictureFile::read(path, size);
-    }
+    // Drawn at its own size (15 twips a pixel) from the top-left corner, on the stage.
+    const QImage image = pictures_.take(path, TwipsStage::program().scale());
     if (image.isNull()) {
         Support_Fond->clear();
         return false;
@@ -182,6 +172,7 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
         file.value(QStringLiteral("[DESCRIPTIF]")));
     started_ = QDateTime::currentDateTime();
     current_ = ExerciseScreens::takeNext(order_);
+    decodeAhead(current_);
     AfficheEcran(current_);
 }
 
@@ -231,7 +222,7 @@ void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
         PlaceZone(Zone_expliquer, shown.btnExplic);
     }
     record_ += ResultsRecord::separator() + QStringLiteral("\r\n");
-    decodeNextBackground();
+    decodeAhead(order_.order.left(2).toInt());
 }
 
 void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {

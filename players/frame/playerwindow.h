@@ -1,10 +1,10 @@
 #pragma once
 
+#include "picturesahead.h"
 #include "screenorder.h"
 #include "soundchannel.h"
 
 #include <functional>
-#include <future>
 #include <QDateTime>
 #include <QImage>
 #include <QRect>
@@ -79,8 +79,11 @@ protected:
     void showScreenFrame(const PlayerScreen &shown);
     // False when the picture cannot be read (the area is then left black).
     bool showPicture(const QString &path);
-    // A picture file read by its content, whatever its name says; null when unreadable.
-    static QImage readPicture(const QString &path);
+    // A picture file read by its content, whatever its name says, at its own size;
+    // null when unreadable. The items of the screen were decoded ahead.
+    QImage readPicture(const QString &path);
+    // The pictures of the player's own items on a screen, named as in the file.
+    virtual QStringList itemPictures([[maybe_unused]] int number) { return {}; }
     // The written instruction, the frame's zones and the success rate over the
     // player's own items.
     void raiseFrame();
@@ -105,11 +108,9 @@ private:
     // The exercise is not played: the message says why; the child chooses another,
     // or the companion game hears that nothing was won.
     void refuse(const QString &fileName, const QString &why);
-    // The size a picture is shown at: its own, on the stage.
-    static QSize shownSize(const QString &path);
-    // The next screen's background, decoded ahead at the size it is shown at while
-    // the child works on this one.
-    void decodeNextBackground();
+    // A screen's background and items, decoded on a thread while the child works
+    // on the screen before it (or while the first one is prepared).
+    void decodeAhead(int number);
 
     PlayerState &state_;
     PlayerDesign design_;
@@ -118,7 +119,5 @@ private:
     QString record_;
     QDateTime started_;
     int current_ = 11;
-    QString aheadPath_;
-    double aheadScale_ = 0;
-    std::shared_future<QImage> ahead_;
+    PicturesAhead pictures_;
 };

@@ -49,6 +49,14 @@ void Zalmon::clearItems() {
     model_ = SequenceModel();
 }
 
+QStringList Zalmon::itemPictures(int number) {
+    QStringList pictures;
+    for (const SequenceItem &item : exercise_.screens[static_cast<std::size_t>(number)].items) {
+        pictures.append(item.picture);
+    }
+    return pictures;
+}
+
 void Zalmon::AfficheEcran(int number) {
     setCurrentScreen(number);
     const WaitCursor busy;

@@ -23,6 +23,7 @@ public:
 protected:
     void AfficheEcran(int number) override;
     void clearItems() override;
+    QStringList itemPictures(int number) override;
 
 private:
     void clickItem(int item);

@@ -83,6 +83,10 @@ void Tamsor::clearItems() {
     model_ = SortingModel();
 }
 
+QStringList Tamsor::itemPictures(int number) {
+    return {exercise_.screens[static_cast<std::size_t>(number)].photo};
+}
+
 void Tamsor::AfficheEcran(int number) {
     setCurrentScreen(number);
     const WaitCursor busy;

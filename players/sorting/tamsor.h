@@ -30,6 +30,7 @@ public:
 protected:
     void AfficheEcran(int number) override;
     void clearItems() override;
+    QStringList itemPictures(int number) override;
 
 private:
     void cutPhoto();

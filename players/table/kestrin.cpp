@@ -80,6 +80,14 @@ void Kestrin::showBin(const char *picture) {
     poubelle->setPixmap(QPixmap::fromImage(readPicture(state().ressource(QLatin1String(picture)))));
 }
 
+QStringList Kestrin::itemPictures(int number) {
+    QStringList pictures;
+    for (const TableItem &item : exercise_.screens[static_cast<std::size_t>(number)].items) {
+        pictures.append(item.picture);
+    }
+    return pictures;
+}
+
 void Kestrin::AfficheEcran(int number) {
     setCurrentScreen(number);
     QCoreApplication::processEvents();

@@ -1,8 +1,11 @@
 #include "picturebox.h"
+#include "picturefile.h"
 #include "pictures.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -100,6 +103,51 @@ private Q_SLOTS:
         QVERIFY(shown != blank);
         box.setBitmap(0);
         QCOMPARE(box.grab().toImage(), blank);
+    }
+    // A teacher's picture is read by its content: a name that lies about its
+    // format, or a format the first bytes do not show, still reads.
+    void pictureFileReadsByContent_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("jpeg named .bmp") << QByteArray("JPG") << QStringLiteral("photo.bmp");
+        QTest::addRow("bmp named .jpg") << QByteArray("BMP") << QStringLiteral("fond.jpg");
+        QTest::addRow("png named .gif") << QByteArray("PNG") << QStringLiteral("chat.gif");
+        QTest::addRow("png with no extension") << QByteArray("PNG") << QStringLiteral("lune");
+        QTest::addRow("ppm named .bmp") << QByteArray("PPM") << QStringLiteral("rat.bmp");
+    }
+    void pictureFileReadsByContent() {
+        QFETCH(QByteArray, format);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QImage drawn(120, 80, QImage::Format_RGB32);
+        drawn.fill(QColor(200, 30, 40));
+        QVERIFY(drawn.save(path, format.constData()));
+        QCOMPARE(PictureFile::size(path), QSize(120, 80));
+        const QImage whole = PictureFile::read(path);
+        QCOMPARE(whole.size(), QSize(120, 80));
+        QVERIFY(qAbs(qRed(whole.pixel(60, 40)) - 200) < 20);
+        QCOMPARE(PictureFile::read(path, QSize(60, 40)).size(), QSize(60, 40));
+    }
+    void pictureFileRefusesWhatIsNoPicture_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("missing") << QByteArray();
+        QTest::addRow("text") << QByteArray("pas une image\r\n");
+        QTest::addRow("jpeg cut after its marker") << QByteArray::fromHex("ffd8ffe000104a46494600");
+        QTest::addRow("bmp header alone") << QByteArray::fromHex("424d36000000");
+    }
+    void pictureFileRefusesWhatIsNoPicture() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("image.bmp"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QVERIFY(PictureFile::size(path).isEmpty());
+        QVERIFY(PictureFile::read(path).isNull());
+        QVERIFY(PictureFile::read(path, QSize(10, 10)).isNull());
     }
 };
 
