@@ -1,10 +1,12 @@
 // Time to build and show each screen of a player's demo exercises, at the scale of a
-// 1920 x 1080 screen, its designed pauses left out and half a second of the child's
-// work between screens, and the player's resident memory once every screen has been
-// shown. The player is named on the command line: brindel, tamsor, quivet, zalmon
-// or kestrin.
+// 1920 x 1080 screen, up to the first frame drawn with the screen's background (what
+// follows, such as Tamsor's model taken apart piece by piece with a sound each, is
+// the screen's pace), half a second of the child's work between screens; and the
+// player's resident memory once every screen has been shown. The player is named on the command
+// line: brindel, tamsor, quivet, zalmon or kestrin.
 #include "attente.h"
 #include "brindel.h"
+#include "clicklabel.h"
 #include "desktopsetup.h"
 #include "exercisefile.h"
 #include "kestrin.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,12 +43,38 @@ public:
     void nextScreen() { this->goOn(0, Player::Pause::BeforeNextScreen); }
 };
 
-double elapsedMs(const std::function<void()> &work) {
+// Notes when the picture area is first drawn with another picture than before.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QLabel *area, QElapsedTimer &timer) : area_(area), timer_(timer) {
+        before_ = area->pixmap().cacheKey();
+        area->installEventFilter(this);
+    }
+    ~FirstFrame() override { area_->removeEventFilter(this); }
+    std::optional<double> ms() const { return ms_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !ms_ && area_->pixmap().cacheKey() != before_) {
+            ms_ = double(timer_.nsecsElapsed()) / 1e6;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *area_;
+    QElapsedTimer &timer_;
+    qint64 before_ = 0;
+    std::optional<double> ms_;
+};
+
+double elapsedMs(QLabel *area, const std::function<void()> &work) {
     QElapsedTimer timer;
     timer.start();
+    const FirstFrame frame(area, timer);
     work();
     QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return frame.ms().value_or(double(timer.nsecsElapsed()) / 1e6);
 }
 
 // Each demo exercise started (its first screen), then each of its other screens.
@@ -63,11 +92,11 @@ template <typename Player> QList<double> screenTimes(PlayerState &state) {
         }
         RandomSource random;
         const int screens = ExerciseScreens::readScreens(file, random, nullptr).count;
-        times.append(elapsedMs([&] { player.DemarreExercice(name); }));
+        times.append(elapsedMs(player.Support_Fond, [&] { player.DemarreExercice(name); }));
         for (int shown = 1; shown < screens; ++shown) {
             // The child works on the screen a while, then the player goes on.
             QTest::qWait(kChildMs);
-            times.append(elapsedMs([&] { player.nextScreen(); }));
+            times.append(elapsedMs(player.Support_Fond, [&] { player.nextScreen(); }));
         }
     }
     return times;

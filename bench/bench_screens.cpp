@@ -99,7 +99,7 @@ int main(int argc, char *argv[]) {
     // before a lesson starts: a screen of words without files is built once.
     Services::sound();
     measure(table, context, QStringLiteral("e1"),
-            {QStringLiteral("mi   Consigne."), QStringLiteral("e1   rat chat")});
+            {QStringLiteral("mi   Consigne."), QStringLiteral("e1   xy zw |  | h")});
     std::printf("exercise screens built and shown from a demo line at 1920 x 1080: the first "
                 "build, then the median of %d (goal %.0f ms):\n",
                 kRuns, kGoalMs);
