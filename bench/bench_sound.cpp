@@ -2,15 +2,21 @@
 // sample at the sound server's sink, through a real PulseAudio server (the one
 // of $PULSE_SERVER, or a private one with a null sink): the word prepared with
 // its screen, then a file played for the first time, beside a direct stream to
-// the server (its own floor). A child hears a word as the picture is clicked:
-// the goals are 30 ms for a prepared word and 70 ms for a first play.
+// the server (its own floor); and a click beside the zones of a Quivet screen of
+// the demo, which answers with a feedback sound prepared with the screen. A child
+// hears a word as the picture is clicked: the goals are 30 ms for a prepared
+// sound and 70 ms for a first play.
+#include "clicklabel.h"
 #include "desktopsetup.h"
 #include "e2_entends.h"
 #include "fixtures.h"
+#include "playerstate.h"
+#include "quivet.h"
 #include "sdlsoundchannel.h"
 #include "services.h"
 #include "soundserver.h"
 #include "tilvanocontext.h"
+#include "windowsname.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +98,35 @@ Figures clicks(E2_entends &screen, const SinkRecorder &recorder, int plays) {
     return figures;
 }
 
+// Clicks beside the zones of the first demo Quivet screen, once its spoken
+// instruction is over: each is answered by a feedback sound.
+Figures playerFeedback(const SinkRecorder &recorder, int plays) {
+    PlayerState state;
+    state.programFolder = QStringLiteral(DEMO_ROOT "/quivet/");
+    state.partiesFolder =
+        withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("parties")));
+    state.ressourcFolder =
+        withTrailingSlash(resolveWindowsName(state.programFolder, QStringLiteral("ressourc")));
+    state.executable = PlayerState::executableOf(QStringLiteral("Quivet"));
+    state.threshold = -1;
+    Quivet quivet(state, [] { return QString(); });
+    quivet.resize(1280, 1024);
+    quivet.show();
+    quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+    wait(2000);
+    Figures figures;
+    for (int i = 0; i < plays; ++i) {
+        const Clock::time_point clicked = Clock::now();
+        QTest::mouseClick(quivet.Support_Fond, Qt::LeftButton, {}, QPoint(2, 2));
+        wait(700);
+        if (const auto delay = recorder.delayToSound(clicked)) {
+            figures.delays.push_back(*delay);
+            ++figures.heard;
+        }
+    }
+    return figures;
+}
+
 // Files that were never played nor prepared.
 Figures firstPlays(const QStringList &files, const SinkRecorder &recorder) {
     Figures figures;
@@ -155,6 +190,8 @@ int main(int argc, char *argv[]) {
     wait(300);
     report("click on a word picture, word prepared", clicks(screen, recorder, plays), plays, 30);
     report("a file played for the first time", firstPlays(fresh, recorder), plays, 70);
+    report("click beside a Quivet zone, feedback sound", playerFeedback(recorder, plays), plays,
+           30);
     report("direct stream to the server (its floor)", directStream(recorder, plays), plays, 0);
     Services::shutDown();
     return 0;

@@ -1,12 +1,19 @@
-// Time from process start to the first shown frame: Tilvano's main window beside a
-// bare Qt window. Each is started as a child process several times; the medians
-// and their ratio are printed.
+// Time from process start to the first shown frame: Tilvano's main window and each
+// player's choice window (on the demo exercises) beside a bare Qt window. Each is
+// started as a child process several times; the medians and their ratios are printed.
+#include "brindel.h"
 #include "desktopsetup.h"
 #include "form1.h"
+#include "kestrin.h"
+#include "quivet.h"
+#include "runplayer.h"
+#include "tamsor.h"
 #include "twipsstage.h"
+#include "zalmon.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,6 +43,42 @@ private:
     bool painted_ = false;
 };
 
+// The first frame of the player's choice window, noted as soon as it is drawn.
+class ChoiceWindowWatch : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window()->objectName() == QLatin1String("Choix_exo")) {
+            std::puts("frame");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void watchChoiceWindow() {
+    qApp->installEventFilter(new ChoiceWindowWatch);
+}
+
+template <typename Player> int runPlayerChild(int argc, char *argv[], const char *name) {
+    qAddPreRoutine(watchChoiceWindow);
+    const QString variable = QString::fromLatin1(name).toUpper() + QStringLiteral("_DIR");
+    return runPlayer(argc, argv, QString::fromLatin1(name), variable.toLatin1().constData(),
+                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+                         return std::make_unique<Player>(state, std::move(chooser));
+                     });
+}
+
+const struct {
+    const char *name;
+    int (*run)(int, char *[], const char *);
+} kPlayers[] = {
+    {"Brindel", runPlayerChild<Brindel>}, {"Tamsor", runPlayerChild<Tamsor>},
+    {"Quivet", runPlayerChild<Quivet>},   {"Zalmon", runPlayerChild<Zalmon>},
+    {"Kestrin", runPlayerChild<Kestrin>},
+};
+
 int runChild(int argc, char *argv[], bool tilvano) {
     QApplication app(argc, argv);
     if (!tilvano) {
@@ -56,8 +99,18 @@ int runChild(int argc, char *argv[], bool tilvano) {
 
 double medianStartMs(const QString &mode, int runs) {
     QList<double> times;
+    // The players' single-instance locks and results stay out of the user's own.
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    for (const auto &player : kPlayers) {
+        environment.insert(QString::fromLatin1(player.name).toUpper() + QStringLiteral("_DIR"),
+                           QStringLiteral(DEMO_ROOT "/") +
+                               QString::fromLatin1(player.name).toLower());
+    }
     for (int i = 0; i < runs; ++i) {
         QProcess child;
+        child.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
         child.start(QCoreApplication::applicationFilePath(), {mode});
@@ -75,6 +128,13 @@ int main(int argc, char *argv[]) {
     if (argc > 1 && (qstrcmp(argv[1], "--tilvano") == 0 || qstrcmp(argv[1], "--bare") == 0)) {
         return runChild(argc, argv, qstrcmp(argv[1], "--tilvano") == 0);
     }
+    for (const auto &player : kPlayers) {
+        if (argc > 1 && QString::fromLatin1(argv[1]) ==
+                            QStringLiteral("--") + QString::fromLatin1(player.name).toLower()) {
+            // The player sees no command line of its own: it shows its choice window.
+            return player.run(1, argv, player.name);
+        }
+    }
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 7;
     const double bare = medianStartMs(QStringLiteral("--bare"), kRuns);
@@ -86,5 +146,11 @@ int main(int argc, char *argv[]) {
     std::printf("  Tilvano         %7.1f ms\n", tilvano);
     std::printf("  ratio Tilvano / bare window: %.2f, goal 1.10: %s\n", tilvano / bare,
                 tilvano / bare <= 1.10 ? "met" : "missed");
+    for (const auto &player : kPlayers) {
+        const double shown =
+            medianStartMs(QStringLiteral("--") + QString::fromLatin1(player.name).toLower(), kRuns);
+        std::printf("  %-8s choice window %7.1f ms, ratio to the bare window %.2f, goal 1.10: %s\n",
+                    player.name, shown, shown / bare, shown / bare <= 1.10 ? "met" : "missed");
+    }
     return 0;
 }
