@@ -144,9 +144,10 @@ int main(int argc, char *argv[]) {
         }
         std::printf(" ms\n  slowest %.1f ms, goal %.0f ms: %s\n", slowest, kGoalMs,
                     slowest >= 0 && slowest <= kGoalMs ? "met" : "missed");
-        const double megabytes = residentMegabytes();
-        std::printf("  resident memory after its exercises: %.1f MB, goal 60 MB: %s\n", megabytes,
-                    megabytes <= 60 ? "met" : "missed");
+        const ResidentMemory memory = residentMemory();
+        std::printf("  resident memory after its exercises: %.1f MB (its data %.1f MB, the "
+                    "program and libraries %.1f MB), goal 60 MB: %s\n",
+                    memory.total, memory.data, memory.files, memory.total <= 60 ? "met" : "missed");
         Services::shutDown();
         return 0;
     }

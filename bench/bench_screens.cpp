@@ -123,10 +123,11 @@ int main(int argc, char *argv[]) {
         screen->show();
         QCoreApplication::processEvents();
     }
-    const double megabytes = residentMegabytes();
-    std::printf("resident memory after the %lld exercise lines of the demo course: %.1f MB, "
-                "goal 60 MB: %s\n",
-                static_cast<long long>(all.size()), megabytes, megabytes <= 60 ? "met" : "missed");
+    const ResidentMemory memory = residentMemory();
+    std::printf("resident memory after the %lld exercise lines of the demo course: %.1f MB (its "
+                "data %.1f MB, the program and libraries %.1f MB), goal 60 MB: %s\n",
+                static_cast<long long>(all.size()), memory.total, memory.data, memory.files,
+                memory.total <= 60 ? "met" : "missed");
     Services::shutDown();
     return 0;
 }
