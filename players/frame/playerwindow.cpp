@@ -117,6 +117,10 @@ void PlayerWindow::decodeAhead(int number) {
     if (number < 1 || number > 10 || screen(number).fond.isEmpty()) {
         return;
     }
+    // The spoken instruction too, so that it starts at once.
+    if (!screen(number).consigneOrale.isEmpty()) {
+        Services::sound().prepare(state_.partie(screen(number).consigneOrale));
+    }
     QList<PicturesAhead::Wanted> wanted;
     if (screen(number).fond != design_.noBackground) {
         const QString background = state_.partie(screen(number).fond);
@@ -154,12 +158,6 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     {
         const WaitCursor busy;
         order_ = readExercise(file);
-        // Every spoken instruction is decoded now, so that it starts at once.
-        for (int n = 1; n <= 10; ++n) {
-            if (!screen(n).fond.isEmpty() && !screen(n).consigneOrale.isEmpty()) {
-                Services::sound().prepare(state_.partie(screen(n).consigneOrale));
-            }
-        }
     }
     const QString refused = refusal();
     if (!refused.isEmpty()) {

@@ -108,8 +108,8 @@ private:
     // The exercise is not played: the message says why; the child chooses another,
     // or the companion game hears that nothing was won.
     void refuse(const QString &fileName, const QString &why);
-    // A screen's background and items, decoded on a thread while the child works
-    // on the screen before it (or while the first one is prepared).
+    // A screen's background, items and spoken instruction, decoded on threads while
+    // the child works on the screen before it (or while the first one is prepared).
     void decodeAhead(int number);
 
     PlayerState &state_;

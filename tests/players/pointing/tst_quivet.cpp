@@ -200,16 +200,21 @@ private Q_SLOTS:
     }
 
     // While the child works on a screen, the next screen's background is decoded: it
-    // shows without its file being read again.
-    void theNextBackgroundIsDecodedWhileAScreenIsPlayed() {
+    // shows without its file being read again. Its spoken instruction is prepared.
+    void theNextScreenIsDecodedWhileAScreenIsPlayed() {
         auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
         fixture_.addPicture(QStringLiteral("plage.jpg"), QSize(320, 240));
-        fixture_.addPartie(QStringLiteral("plage.dat"),
-                           QByteArray(kExercise).replace("mer.jpg", "plage.jpg"));
+        fixture_.addPartie(
+            QStringLiteral("plage.dat"),
+            QByteArray(kExercise)
+                .replace("mer.jpg", "plage.jpg")
+                .replace("[02_NB_ZONES]", "[02_CONSIGNE_ORALE]vagues.wav\r\n[02_NB_ZONES]"));
         state_.threshold = -1;
         Quivet quivet(state_, [] { return QString(); });
         quivet.show();
         quivet.DemarreExercice(QStringLiteral("plage.dat"));
+        QVERIFY(sound_->prepared.contains(state_.partiesFolder + QStringLiteral("vaches.wav")));
+        QVERIFY(sound_->prepared.contains(state_.partiesFolder + QStringLiteral("vagues.wav")));
         QTest::qWait(500);
         QVERIFY(QFile::remove(state_.partiesFolder + QStringLiteral("plage.jpg")));
         QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
