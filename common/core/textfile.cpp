@@ -159,21 +159,19 @@ QByteArray encode(const QString &text) {
 
 QStringList splitLines(const QString &text) {
     QStringList lines;
-    QString current;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (ch == u'\r' || ch == u'\n') {
-            lines.append(current);
-            current.clear();
+            lines.append(text.mid(start, i - start));
             if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
                 ++i;
             }
-        } else {
-            current.append(ch);
+            start = i + 1;
         }
     }
-    if (!current.isEmpty()) {
-        lines.append(current);
+    if (start < text.size()) {
+        lines.append(text.mid(start));
     }
     return lines;
 }

@@ -37,6 +37,8 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
     liste_Exos->setObjectName(QStringLiteral("liste_Exos"));
     stage.place(liste_Exos, {2400, 0, 8775, 7320});
     stage.setFont(liste_Exos, QStringLiteral("Courier New"), 18, true);
+    // Every entry is one line of the same font: a long list is laid out at once.
+    liste_Exos->setUniformItemSizes(true);
     Btn_Travailler = DesignControls::picture(this, QStringLiteral("Btn_Travailler"),
                                              {6360, 8040, 960, 960}, Bitmap::EmptyRing);
     Btn_Travailler->setToolTip(QStringLiteral("On commence l'exercice"));

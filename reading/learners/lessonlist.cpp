@@ -3,6 +3,7 @@
 #include "resultsfile.h"
 #include "textfile.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 
@@ -12,12 +13,21 @@ constexpr int kTitleWidth = 28;
 
 QString firstLineOf(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return {};
     }
     // One line is enough: the title line of a lesson, read whole so that a UTF-8
     // letter is never cut in two.
-    const QStringList lines = TextFile::splitLines(TextFile::decode(file.readLine()));
+    constexpr qint64 kTitleBlock = 512;
+    QByteArray head = file.read(kTitleBlock);
+    const auto end =
+        std::find_if(head.begin(), head.end(), [](char c) { return c == '\n' || c == '\r'; });
+    if (end != head.end()) {
+        head.truncate(end - head.begin());
+    } else if (head.size() == kTitleBlock) {
+        head += file.readLine();
+    }
+    const QStringList lines = TextFile::splitLines(TextFile::decode(head));
     return lines.isEmpty() ? QString() : lines.first();
 }
 

@@ -9,8 +9,13 @@ namespace {
 
 // A line cut short by a power cut has no note at its end: it is passed over.
 bool isCompleteLine(const QString &line) {
-    static const QRegularExpression note(QStringLiteral("\\t\\d\\d\\D\\d\\d$"));
-    return line.size() >= 3 && note.match(line).hasMatch();
+    const qsizetype end = line.size();
+    const auto digit = [&line](qsizetype i) {
+        return line.at(i) >= u'0' && line.at(i) <= u'9';
+    };
+    // A tab, then a note of two digits, a separator and two digits: "\t09,17".
+    return end >= 6 && line.at(end - 6) == u'\t' && digit(end - 5) && digit(end - 4) &&
+           !digit(end - 3) && digit(end - 2) && digit(end - 1);
 }
 
 QStringList completeLines(const QString &path) {

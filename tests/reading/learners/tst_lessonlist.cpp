@@ -72,15 +72,29 @@ private Q_SLOTS:
         QCOMPARE(LessonList::DerniereNote(learner_, QStringLiteral("LEC_009.TXT")), QString());
     }
 
-    void aLongUtf8TitleIsReadWhole() {
+    // The title line is read whole and alone: a UTF-8 letter is never cut in two,
+    // whether in the title or in the line after it.
+    void aUtf8TitleIsReadWhole_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("entry");
+        QByteArray longTitle = QByteArray("ti   Le\xc3\xa7on \xc3\xa0 relire ");
+        longTitle +=
+            QByteArray(4095 - longTitle.size(), 'x') + "\xc3\xa9t\xc3\xa9\r\ne1   a mi\r\n";
+        QTest::addRow("title longer than a read")
+            << longTitle << QStringLiteral("005 Leçon à relire x");
+        QByteArray shortTitle = QByteArray("ti   Le\xc3\xa7on courte\r\nmi   ");
+        shortTitle += QByteArray(511 - shortTitle.size(), 'y') + "\xc3\xa9t\xc3\xa9\r\n";
+        QTest::addRow("letter of the next line across a read")
+            << shortTitle << QStringLiteral("005 Leçon courte");
+    }
+    void aUtf8TitleIsReadWhole() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, entry);
         QTemporaryDir folder;
-        QByteArray title = QByteArray("ti   Le\xc3\xa7on \xc3\xa0 relire ");
-        title += QByteArray(4095 - title.size(), 'x') + "\xc3\xa9t\xc3\xa9\r\ne1   a mi\r\n";
-        writeFile(folder.filePath(QStringLiteral("LEC_005.TXT")), title);
+        writeFile(folder.filePath(QStringLiteral("LEC_005.TXT")), content);
         const QList<LessonList::Entry> entries = LessonList::RemplitLecons(folder.path(), learner_);
         QCOMPARE(entries.size(), 1);
-        QVERIFY2(entries.first().text.startsWith(QStringLiteral("005 Leçon à relire x")),
-                 qPrintable(entries.first().text));
+        QVERIFY2(entries.first().text.startsWith(entry), qPrintable(entries.first().text));
     }
 
     void arrivalSelection() {
