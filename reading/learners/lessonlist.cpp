@@ -40,8 +40,7 @@ QString noteOf(const QString &entryText) {
 namespace LessonList {
 
 QStringList lessonFiles(const QString &folder) {
-    const QStringList files =
-        QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList matching;
     for (const QString &file : files) {
         if (file.startsWith(QLatin1String("LEC_"), Qt::CaseInsensitive) &&
