@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -23,9 +24,17 @@
 
 namespace {
 
+// A window that draws nothing, or one line of text: what any program that shows
+// words pays first, its fonts found and their letters drawn.
 class BareWindow : public QWidget {
+public:
+    explicit BareWindow(bool text) : text_(text) {}
+
 protected:
     void paintEvent(QPaintEvent *) override {
+        if (text_) {
+            QPainter(this).drawText(rect(), Qt::AlignCenter, QStringLiteral("Bonjour"));
+        }
         if (!painted_) {
             painted_ = true;
             QTimer::singleShot(0, [] { frameShown(); });
@@ -40,6 +49,7 @@ public:
     }
 
 private:
+    bool text_;
     bool painted_ = false;
 };
 
@@ -82,7 +92,7 @@ const struct {
 int runChild(int argc, char *argv[], bool tilvano) {
     QApplication app(argc, argv);
     if (!tilvano) {
-        BareWindow window;
+        BareWindow window(qstrcmp(argv[1], "--bare-text") == 0);
         window.resize(800, 600);
         window.show();
         return QApplication::exec();
@@ -125,7 +135,8 @@ double medianStartMs(const QString &mode, int runs) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc > 1 && (qstrcmp(argv[1], "--tilvano") == 0 || qstrcmp(argv[1], "--bare") == 0)) {
+    if (argc > 1 && (qstrcmp(argv[1], "--tilvano") == 0 || qstrcmp(argv[1], "--bare") == 0 ||
+                     qstrcmp(argv[1], "--bare-text") == 0)) {
         return runChild(argc, argv, qstrcmp(argv[1], "--tilvano") == 0);
     }
     for (const auto &player : kPlayers) {
@@ -138,11 +149,13 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 7;
     const double bare = medianStartMs(QStringLiteral("--bare"), kRuns);
+    const double text = medianStartMs(QStringLiteral("--bare-text"), kRuns);
     const double tilvano = medianStartMs(QStringLiteral("--tilvano"), kRuns);
     std::printf(
         "first frame, median of %d starts (platform %s):\n", kRuns,
         qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toUtf8().constData());
     std::printf("  bare Qt window  %7.1f ms\n", bare);
+    std::printf("  the same window with a line of text %7.1f ms (ratio %.2f)\n", text, text / bare);
     std::printf("  Tilvano         %7.1f ms\n", tilvano);
     std::printf("  ratio Tilvano / bare window: %.2f, goal 1.10: %s\n", tilvano / bare,
                 tilvano / bare <= 1.10 ? "met" : "missed");
