@@ -3,9 +3,6 @@
 #include "messageboxdialogs.h"
 #include "services.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -38,12 +35,6 @@ double sizeFactor(const QString &family) {
 }
 
 void prepare(QApplication &app) {
-#ifdef __GLIBC__
-    // The threads that decode pictures and sounds ahead allocate from the one heap
-    // that the screens use: what a screen frees is used again by the next, rather
-    // than kept apart in a heap of each thread.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     installFontSubstitutions();
     installFrenchTranslations(app);
     Services::setDefaultDialogs([] { return std::make_unique<MessageBoxDialogs>(); });
