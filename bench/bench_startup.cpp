@@ -74,7 +74,8 @@ void watchChoiceWindow() {
 template <typename Player> int runPlayerChild(int argc, char *argv[], const char *name) {
     qAddPreRoutine(watchChoiceWindow);
     const QString variable = QString::fromLatin1(name).toUpper() + QStringLiteral("_DIR");
-    return runPlayer(argc, argv, QString::fromLatin1(name), variable.toLatin1().constData(),
+    return runPlayer(argc, argv, QString::fromLatin1(name), QString(),
+                     variable.toLatin1().constData(),
                      [](PlayerState &state, PlayerWindow::Chooser chooser) {
                          return std::make_unique<Player>(state, std::move(chooser));
                      });

@@ -1,3 +1,4 @@
+#include "commandlinehelp.h"
 #include "desktopsetup.h"
 #include "screenregistry.h"
 #include "screentable.h"
@@ -24,9 +25,34 @@ QStringList programFolders() {
     return folders;
 }
 
+const char *kHelp =
+    "Utilisation : verificateur [--texte] [dossier...]\n"
+    "              verificateur --help\n"
+    "\n"
+    "Vérifie les leçons de Tilvano et les exercices des joueurs (Brindel, Tamsor,\n"
+    "Quivet, Zalmon, Kestrin) avant de les donner aux élèves : lignes qu'un écran\n"
+    "refuse, images et sons manquants ou illisibles, zones hors de l'image, fichiers\n"
+    "écrits ni en Windows-1252 ni en UTF-8. Chaque problème est donné avec son\n"
+    "fichier et sa ligne.\n"
+    "\n"
+    "Un dossier peut être celui de Tilvano, celui d'un joueur, ou un dossier qui en\n"
+    "contient plusieurs. Sans dossier, ceux que nomment TILVANO_DIR, BRINDEL_DIR,\n"
+    "TAMSOR_DIR, QUIVET_DIR, ZALMON_DIR et KESTRIN_DIR sont vérifiés.\n"
+    "\n"
+    "  --texte  écrit un problème par ligne au lieu d'ouvrir la fenêtre, et finit\n"
+    "           avec le code 0 si tout est bon, 1 s'il y a quelque chose à corriger,\n"
+    "           2 s'il n'y avait rien à vérifier.\n"
+    "\n"
+    "Il ne modifie aucun fichier.\n"
+    "\n"
+    "Voir aussi : man verificateur\n";
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    if (CommandLineHelp::printIfAsked(argc, argv, QString::fromUtf8(kHelp))) {
+        return 0;
+    }
     bool text = false;
     for (int i = 1; i < argc; ++i) {
         text = text || qstrcmp(argv[i], "--texte") == 0;

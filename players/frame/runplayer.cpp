@@ -1,6 +1,7 @@
 #include "runplayer.h"
 
 #include "choisitexercice.h"
+#include "commandlinehelp.h"
 #include "desktopsetup.h"
 #include "playerstate.h"
 #include "programfolder.h"
@@ -13,8 +14,46 @@
 #include <QScreen>
 #include <QTimer>
 
-int runPlayer(int argc, char *argv[], const QString &name, const char *folderVariable,
-              const PlayerFactory &factory) {
+namespace {
+
+QString help(const QString &name, const QString &variable, const QString &what) {
+    const QString command = name.toLower();
+    return QStringLiteral("Utilisation : %1 [exercice.dat | motif]\n"
+                          "              %1 --help\n"
+                          "\n"
+                          "%2, %3.\n"
+                          "\n"
+                          "Sans argument, la fenêtre « Choix de l'exercice » propose les\n"
+                          "exercices du dossier parties/ ; le bilan de chaque exercice peut\n"
+                          "être imprimé. Avec un nom de fichier, ou un motif comme *.dat dont un\n"
+                          "fichier est tiré au hasard, %2 joue ce seul exercice pour le jeu\n"
+                          "compagnon et lui répond par PRESENTE.FLG et vosk.dat dans le dossier\n"
+                          "temporaire de l'utilisateur.\n"
+                          "\n")
+               .arg(command, name, what) +
+           CommandLineHelp::folderRule(name, variable) +
+           QStringLiteral("\n"
+                          "Ce qu'il lit : les exercices parties/*.dat et les images, sons et\n"
+                          "fiches qu'ils nomment, ses propres sons et images dans ressourc/.\n"
+                          "\n"
+                          "Variables :\n"
+                          "  %1  le dossier de travail (voir plus haut)\n"
+                          "  PLAYERS_DELETE_PASSWORD  le mot de passe qui permet d'effacer un\n"
+                          "      exercice dans la fenêtre de choix\n"
+                          "  TMPDIR  le dossier temporaire, s'il n'appartient qu'à l'utilisateur\n"
+                          "\n"
+                          "Voir aussi : man %2\n")
+               .arg(variable, command);
+}
+
+} // namespace
+
+int runPlayer(int argc, char *argv[], const QString &name, const QString &what,
+              const char *folderVariable, const PlayerFactory &factory) {
+    if (CommandLineHelp::printIfAsked(argc, argv,
+                                      help(name, QString::fromLatin1(folderVariable), what))) {
+        return 0;
+    }
     QApplication app(argc, argv);
     DesktopSetup::prepare(app);
     SingleInstance instance(name.toUpper());

@@ -13,5 +13,6 @@ using PlayerFactory =
 // The whole main() of a player: one instance at a time, the program folder (or the
 // folder that the variable names), the screen's scale, then the exercise that the
 // command line names (game mode) or the choice window (choice mode), until the end.
-int runPlayer(int argc, char *argv[], const QString &name, const char *folderVariable,
-              const PlayerFactory &factory);
+// "--help" prints the player's use, `what` saying what the player does.
+int runPlayer(int argc, char *argv[], const QString &name, const QString &what,
+              const char *folderVariable, const PlayerFactory &factory);

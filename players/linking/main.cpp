@@ -2,8 +2,9 @@
 #include "runplayer.h"
 
 int main(int argc, char *argv[]) {
-    return runPlayer(argc, argv, QStringLiteral("Brindel"), "BRINDEL_DIR",
-                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+    return runPlayer(argc, argv, QStringLiteral("Brindel"),
+                     QStringLiteral("le joueur d'exercices où l'on relie des paires"),
+                     "BRINDEL_DIR", [](PlayerState &state, PlayerWindow::Chooser chooser) {
                          return std::make_unique<Brindel>(state, std::move(chooser));
                      });
 }

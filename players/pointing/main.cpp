@@ -2,8 +2,9 @@
 #include "runplayer.h"
 
 int main(int argc, char *argv[]) {
-    return runPlayer(argc, argv, QStringLiteral("Quivet"), "QUIVET_DIR",
-                     [](PlayerState &state, PlayerWindow::Chooser chooser) {
+    return runPlayer(argc, argv, QStringLiteral("Quivet"),
+                     QStringLiteral("le joueur d'exercices où l'on montre les zones d'une image"),
+                     "QUIVET_DIR", [](PlayerState &state, PlayerWindow::Chooser chooser) {
                          return std::make_unique<Quivet>(state, std::move(chooser));
                      });
 }

@@ -1,3 +1,4 @@
+#include "commandlinehelp.h"
 #include "desktopsetup.h"
 #include "form1.h"
 #include "programfolder.h"
@@ -8,7 +9,36 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+QString help() {
+    return QStringLiteral(
+               "Utilisation : tilvano [--help]\n"
+               "\n"
+               "Tilvano, le programme de lecture : l'élève se fait connaître par un code de\n"
+               "deux caractères, choisit une leçon de son maître et la travaille exercice\n"
+               "après exercice.\n"
+               "\n") +
+           CommandLineHelp::folderRule(QStringLiteral("Tilvano"), QStringLiteral("TILVANO_DIR")) +
+           QStringLiteral(
+               "\n"
+               "Ce qu'il lit : les leçons de Progressions/ (LEC_*.TXT), les images et les\n"
+               "sons des mots de bases/, les sons et images de Ressources/.\n"
+               "Ce qu'il écrit : les résultats de chaque élève dans Bilans/<code>.csv.\n"
+               "\n"
+               "Variables :\n"
+               "  TILVANO_DIR   le dossier de travail (voir plus haut)\n"
+               "  TILVANO_SITE  la page qu'ouvre le bouton « ? »\n"
+               "\n"
+               "Voir aussi : man tilvano\n");
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    if (CommandLineHelp::printIfAsked(argc, argv, help())) {
+        return 0;
+    }
     QApplication app(argc, argv);
     DesktopSetup::prepare(app);
     // One Tilvano a user, as the players: a second start ends at once.
