@@ -16,4 +16,4 @@ cmake --build build-package -j"$(nproc)"
 package="$(ls build-package/tilvano_*.deb)"
 echo "$package"
 # lintian ends in failure on any error; warnings are printed.
-lintian --fail-on error --suppress-tags-from-file scripts/lintian-overrides.txt "$package"
+lintian --fail-on error "$package"
