@@ -1,4 +1,5 @@
 #include "desktopsetup.h"
+#include "pdftext.h"
 #include "recorders.h"
 #include "recordprinter.h"
 #include "services.h"
@@ -12,19 +13,6 @@
 #include <QTest>
 
 namespace {
-
-// The text of each page of a PDF, read back with pdftotext.
-QStringList pagesOf(const QString &pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
 
 // A word of a PDF page and its box, in points from the page's top-left corner.
 struct Word {
@@ -85,7 +73,8 @@ private Q_SLOTS:
     void initTestCase() { DesktopSetup::prepare(*qApp); }
 
     void shortRecordOnOnePage() {
-        const QStringList pages = pagesOf(printTo(QStringLiteral("court.pdf"), record(2), 190));
+        const QStringList pages =
+            PdfText::pages(printTo(QStringLiteral("court.pdf"), record(2), 190));
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().contains(QStringLiteral("11 décembre 26 - Léa")));
         QVERIFY(pages.first().contains(QStringLiteral("Ecran n°2 : aucune erreur")));
@@ -96,7 +85,7 @@ private Q_SLOTS:
     void exerciseBookPagesCarryHeadingsFromPageTwo() {
         const QString longLine = QStringLiteral("Descriptif : ") +
                                  QStringLiteral("retrouver les animaux de la ferme ").repeated(6);
-        const QStringList pages = pagesOf(printTo(
+        const QStringList pages = PdfText::pages(printTo(
             QStringLiteral("cahier.pdf"), longLine + QStringLiteral("\r\n") + record(80), 145));
         QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
         QVERIFY(pages.at(1).contains(QStringLiteral("Page 2")));
@@ -131,9 +120,10 @@ private Q_SLOTS:
     }
 
     void a4PagesHoldMore() {
-        const auto a4 = int(pagesOf(printTo(QStringLiteral("a4.pdf"), record(80), 190)).size());
+        const auto a4 =
+            int(PdfText::pages(printTo(QStringLiteral("a4.pdf"), record(80), 190)).size());
         const auto book =
-            int(pagesOf(printTo(QStringLiteral("cahier2.pdf"), record(80), 145)).size());
+            int(PdfText::pages(printTo(QStringLiteral("cahier2.pdf"), record(80), 145)).size());
         QVERIFY2(a4 < book, qPrintable(QStringLiteral("%1 / %2").arg(a4).arg(book)));
     }
 
@@ -146,7 +136,7 @@ private Q_SLOTS:
             QSKIP("a printer is installed on this machine");
         }
         QCOMPARE(documents->opened, QStringList{pdf});
-        QVERIFY(pagesOf(pdf).first().contains(QStringLiteral("Lecture - Les animaux")));
+        QVERIFY(PdfText::pages(pdf).first().contains(QStringLiteral("Lecture - Les animaux")));
     }
 
     void aPdfThatNoProgramOpensSaysWhereItIs() {
