@@ -10,7 +10,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 seconds="${1:-60}"
 targets=(textfile keyfile exercises players resultsrecord lessons handoff learners results)
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+# use_tls=0: the leak checker of clang 14 crashes reading the dynamic thread-local
+# storage that Debian 12's current libcups2 (loaded with Qt's print support) sets up.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:use_tls=0"
 cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
 cmake --build build-san -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
