@@ -43,12 +43,16 @@ QString PrivatePrintQueue::unavailable() {
     return {};
 }
 
+QProcessEnvironment PrivatePrintQueue::clientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), socket_);
+    return environment;
+}
+
 bool PrivatePrintQueue::run(const QString &program, const QStringList &arguments,
                             QString *error) const {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CUPS_SERVER"), socket_);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(clientEnvironment());
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         *error =
@@ -120,9 +124,7 @@ QString PrivatePrintQueue::waitForPdf(int milliseconds) const {
     waited.start();
     while (waited.elapsed() < milliseconds) {
         QProcess jobs;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUPS_SERVER"), socket_);
-        jobs.setProcessEnvironment(environment);
+        jobs.setProcessEnvironment(clientEnvironment());
         jobs.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter});
         jobs.waitForFinished(10000);
         const QStringList pdfs = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -25,6 +25,8 @@ public:
     QString waitForPdf(int milliseconds) const;
 
 private:
+    // The environment of a CUPS client of this queue (lpadmin, lpstat).
+    QProcessEnvironment clientEnvironment() const;
     bool run(const QString &program, const QStringList &arguments, QString *error) const;
 
     QTemporaryDir dir_;
