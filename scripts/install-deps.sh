@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-ecolier-court fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool imagemagick poppler-utils lame sox xdg-utils valgrind
   clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian dpkg-dev fakeroot file
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 
