@@ -1,5 +1,7 @@
 #include "centreddialog.h"
 
+#include "screenplace.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,7 +15,7 @@ void CentredDialog::showEvent(QShowEvent *event) {
         area = screen->availableGeometry();
     }
     if (area.isValid()) {
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        move(ScreenPlace::centred(area, size()));
     }
     QDialog::showEvent(event);
 }

@@ -5,6 +5,8 @@
 #include "symbolglyphs.h"
 #include "twipsstage.h"
 
+#include <algorithm>
+#include <QFontMetrics>
 #include <QPalette>
 
 namespace {
@@ -56,6 +58,28 @@ ClickLabel *label(QWidget *parent, const QString &name, const QRect &twips, cons
     }
     setCaption(result, caption);
     return result;
+}
+
+void fitCaption(ClickLabel *label, const TextLook &look, double smallest) {
+    const TwipsStage &stage = TwipsStage::program();
+    const QRect place = TwipsStage::twipsOf(label);
+    const QString family = SymbolGlyphs::family(look.family);
+    const int room = stage.toPixels(place.width());
+    double points = look.points;
+    const auto width = [&](double size) {
+        return QFontMetrics(stage.font(family, size, look.bold)).horizontalAdvance(label->text());
+    };
+    while (points > smallest && width(points) > room) {
+        points = std::max(smallest, points - 1);
+    }
+    stage.setFont(label, family, points, look.bold);
+    label->setWordWrap(width(points) > room);
+    if (label->wordWrap()) {
+        // A pixel more, so that rounding back to pixels never takes a line's foot.
+        const int lines = stage.toTwips(QPoint(0, label->heightForWidth(room) + 1)).y();
+        stage.place(label,
+                    {place.topLeft(), QSize(place.width(), std::max(place.height(), lines))});
+    }
 }
 
 PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips, int bitmap) {

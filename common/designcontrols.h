@@ -32,6 +32,10 @@ ClickLabel *label(QWidget *parent, const QString &name, const QRect &twips, cons
 PictureBox *picture(QWidget *parent, const QString &name, const QRect &twips, int bitmap = 0);
 // Gives a label its caption, translating symbol characters of its design font.
 void setCaption(ClickLabel *label, const QString &caption);
+// Shows the whole caption of a one-line label of the look: written smaller, down
+// to the smallest size, until it fits the label's width; still too long, it is
+// wrapped over as many lines as it needs, the label growing downwards.
+void fitCaption(ClickLabel *label, const TextLook &look, double smallest);
 void setBackground(QWidget *widget, const QColor &colour);
 QColor background(const QWidget *widget);
 QString arrayName(const QString &name, int index);

@@ -5,15 +5,14 @@
 #include "homeframes.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "screenplace.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "tilvanocontext.h"
 #include "twipsstage.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 
 namespace {
 constexpr QSize kDesignSize(13560, 9420);
@@ -28,10 +27,7 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
     DesignControls::setBackground(this, Qt::white);
     const TwipsStage &stage = TwipsStage::program();
     stage.resize(this, kDesignSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    ScreenPlace::centreOnScreen(this);
 
     liste_Exos = new QListWidget(this);
     liste_Exos->setObjectName(QStringLiteral("liste_Exos"));
@@ -49,6 +45,12 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
         DesignControls::label(this, QStringLiteral("etiq_reussi"), {7560, 8340, 3075, 255},
                               QStringLiteral("Déja réussi - choisis autre chose"), small);
     etiq_reussi->hide();
+    TextLook titleLook;
+    titleLook.points = 12;
+    titleLook.bold = true;
+    Etiq_Titre = DesignControls::label(this, QStringLiteral("Etiq_Titre"), {2400, 7380, 8775, 600},
+                                       QString(), titleLook);
+    Etiq_Titre->setWordWrap(true);
     Btn_Quitter = HomeFrames::cross(this, QStringLiteral("Btn_Quitter"), {11400, 240, 555, 375},
                                     QStringLiteral("Retour à l'accueil"));
 
@@ -72,6 +74,7 @@ void Appel_granules::RemplitLecons() {
                                          context_.folders.Chemin_Bilans + context_.Fichier_Bilan);
     for (const LessonList::Entry &entry : std::as_const(entries_)) {
         liste_Exos->addItem(entry.text);
+        liste_Exos->item(liste_Exos->count() - 1)->setToolTip(entry.title);
     }
     const int row = LessonList::arrivalSelection(entries_, QLocale());
     liste_Exos->setCurrentRow(row);
@@ -81,6 +84,7 @@ void Appel_granules::RemplitLecons() {
 }
 
 void Appel_granules::select(int row) {
+    Etiq_Titre->setText(row < 0 || row >= entries_.size() ? QString() : entries_.at(row).title);
     if (row < 0 || row >= entries_.size()) {
         Btn_Travailler->setBitmap(Bitmap::EmptyRing);
         Btn_Travailler->setProperty("Tag", QStringLiteral("False"));

@@ -25,6 +25,8 @@ public:
     QListWidget *liste_Exos;
     PictureBox *Btn_Travailler;
     ClickLabel *etiq_reussi;
+    // The selected lesson's whole title, which the list may have to cut.
+    ClickLabel *Etiq_Titre;
     ClickLabel *Btn_Quitter;
 
 private:

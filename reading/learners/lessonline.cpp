@@ -22,9 +22,20 @@ LessonLine::Display displayOf(QChar letter) {
 LessonLine::LessonLine(const QString &line) : code(line.left(2)), payload(line.mid(5)) {
     const qsizetype markerAt = payload.size() - kOptionMarker.size() - 1;
     if (markerAt >= 0 && payload.mid(markerAt, kOptionMarker.size()) == kOptionMarker) {
-        display = displayOf(payload.back());
+        option = payload.back();
+        display = displayOf(option);
         payload.chop(kOptionMarker.size() + 1);
     }
+}
+
+QString LessonLine::wordOptionRefusal() const {
+    if (display != Display::Model && display != Display::Other) {
+        return {};
+    }
+    return QStringLiteral("L'option d'affichage « %1 » n'existe pas dans cet exercice : les mots "
+                          "ne seraient pas écrits. Les options possibles sont « h » (écriture "
+                          "cursive) et « k » (lettres cachées).")
+        .arg(option);
 }
 
 QStringList LessonLine::words() const {

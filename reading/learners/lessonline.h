@@ -24,6 +24,12 @@ struct LessonLine {
     QString code;    // characters 1-2
     QString payload; // from character 6, the display option cut off
     Display display = Display::Plain;
+    QChar option; // the display option's letter, none when there is no option
+
+    // Why a screen that writes its words plain, in handwriting ("h") or hidden ("k")
+    // cannot take the line's option, which would leave every word out of sight;
+    // empty when it can.
+    QString wordOptionRefusal() const;
 };
 
 // Where a lesson goes on after a "vv" line at `at`, which skips the lines up to and

@@ -51,10 +51,27 @@ QStringList lessonFiles(const QString &folder) {
     return matching;
 }
 
+QString titleOf(const QString &firstLine) {
+    return firstLine.mid(5).trimmed();
+}
+
+QString columnTitle(const QString &title) {
+    if (title.size() <= kTitleWidth) {
+        return title;
+    }
+    // Cut after the last whole word that leaves room for the ellipsis; a first word
+    // longer than the column is cut in it.
+    const QString head = title.left(kTitleWidth - 1);
+    const qsizetype blank =
+        title.at(kTitleWidth - 1) == u' ' ? head.size() : head.lastIndexOf(u' ');
+    const QString kept = blank > 0 ? head.left(blank).trimmed() : head;
+    return kept + QStringLiteral("…");
+}
+
 QString entryText(const QString &fileName, const QString &firstLine, const QString &note) {
     // A title too long for its column is cut, so that the notes stay in line.
-    const QString title = firstLine.mid(5).left(kTitleWidth);
-    return fileName.mid(4, 3) + u' ' + title.leftJustified(kTitleWidth, u'.') + u' ' + note;
+    return fileName.mid(4, 3) + u' ' +
+           columnTitle(titleOf(firstLine)).leftJustified(kTitleWidth, u'.') + u' ' + note;
 }
 
 QList<Entry> RemplitLecons(const QString &folder, const QString &learnerFile) {
@@ -67,7 +84,8 @@ QList<Entry> RemplitLecons(const QString &folder, const QString &learnerFile) {
             continue;
         }
         entries.append({files.at(i), i,
-                        entryText(files.at(i), firstLine, notes.value(files.at(i).mid(4, 3)))});
+                        entryText(files.at(i), firstLine, notes.value(files.at(i).mid(4, 3))),
+                        titleOf(firstLine)});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "twipsstage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -55,6 +56,14 @@ int RichTextBox::widthFor(const QString &text, const QString &family, double poi
     return measure(text, family, points) + kMargins;
 }
 
+bool RichTextBox::fitsHeight(const QString &text, const QString &family, double points) const {
+    const TwipsStage &stage = TwipsStage::program();
+    const QFont font = stage.font(SymbolGlyphs::family(family), points);
+    const double letters = QFontMetricsF(font).tightBoundingRect(text).height();
+    return letters + 2 * (kClearance + kBorder) <=
+           stage.toPixels(TwipsStage::twipsOf(this)).height();
+}
+
 void RichTextBox::setWordFont(const QString &family, double points) {
     QRect place = TwipsStage::twipsOf(this);
     const QString text = word();
@@ -67,7 +76,8 @@ void RichTextBox::setWordFont(const QString &family, double points) {
             place = QRect(left, place.top(), width, place.height());
             TwipsStage::program().place(this, place);
         }
-        while (points > 8 && widthFor(text, family, points) > place.width()) {
+        while (points > 8 && (widthFor(text, family, points) > place.width() ||
+                              !fitsHeight(text, family, points))) {
             points -= 1;
         }
     }
@@ -90,8 +100,20 @@ void RichTextBox::placeLine() {
     const QFontMetricsF metrics(cursor.charFormat().font().resolve(font()));
     const double above = -metrics.tightBoundingRect(QStringLiteral("lÉ")).top();
     const double letters = above + metrics.height() * 0.12;
-    lineOffset_ =
-        static_cast<int>((viewport()->height() - letters) / 2 - (metrics.ascent() - above));
+    const int height = viewport()->height();
+    double offset = (height - letters) / 2 - (metrics.ascent() - above);
+    // The word's own letters stay inside the box: a tail below the line is raised,
+    // and the top of a tall letter comes first.
+    const QRectF ink = metrics.tightBoundingRect(toPlainText());
+    const double foot = offset + metrics.ascent() + ink.bottom();
+    if (foot > height - kClearance) {
+        offset -= foot - (height - kClearance);
+    }
+    const double top = offset + metrics.ascent() + ink.top();
+    if (top < kClearance) {
+        offset += kClearance - top;
+    }
+    lineOffset_ = static_cast<int>(std::lround(offset));
     viewport()->update();
 }
 

@@ -18,7 +18,8 @@ public:
     void colourRange(int start, int length, const QColor &colour);
     // Font of the whole text, at the design's point size on the program's stage.
     // The box holds its word whole: a box too narrow grows, centred where it
-    // stands, within its room; a word wider than that is drawn smaller.
+    // stands, within its room; a word wider than that, or taller than the box
+    // (a handwritten word's loops and tails), is drawn smaller.
     void setWordFont(const QString &family, double points);
     // The space the box may take when its word needs it (twips); none by default.
     void setRoom(const QRect &twips) { room_ = twips; }
@@ -28,6 +29,10 @@ public:
     static int measure(const QString &text, const QString &family, double points);
     // The margins of a word in its box, both sides together (twips).
     static constexpr int kMargins = 200;
+    // The pixels kept clear above and below the letters, in the box's frame.
+    static constexpr int kClearance = 2;
+    // The pixels that a border takes above and below, kept whether it shows or not.
+    static constexpr int kBorder = 2;
     // The width a box needs for a word: the word and a margin on each side.
     static int widthFor(const QString &text, const QString &family, double points);
     void setCentred(bool centred);
@@ -47,6 +52,9 @@ Q_SIGNALS:
 
 private:
     void placeLine();
+    // Whether the word's letters, from the top of the tallest to the foot of the
+    // lowest, fit the box's height on the program's stage, clear of a border.
+    bool fitsHeight(const QString &text, const QString &family, double points) const;
 
     int lineOffset_ = 0;
     QRect room_;

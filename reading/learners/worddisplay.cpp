@@ -38,7 +38,7 @@ void writeWord(RichTextBox *box, const QString &word, LessonLine::Display displa
         AfficheMot(word, box, QStringLiteral("Arial"), sizes.points, BracedLetters::Red);
         break;
     case LessonLine::Display::Handwriting:
-        AfficheMot(word, box, QStringLiteral("habits"), sizes.points, BracedLetters::Black);
+        AfficheMot(word, box, QStringLiteral("habits"), sizes.points, sizes.handwritten);
         break;
     case LessonLine::Display::Masked:
         AfficheMot(MasqueLettres(word), box, QStringLiteral("Arial"), sizes.maskedPoints,

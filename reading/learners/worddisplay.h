@@ -16,15 +16,18 @@ enum class BracedLetters { Red, Black };
 void AfficheMot(const QString &word, RichTextBox *box, const QString &fontName, double size,
                 BracedLetters braced);
 
-// The sizes in which a screen writes its words.
+// The sizes in which a screen writes its words, and whether its handwritten
+// words keep their red letters.
 struct WordSizes {
     double points;       // plain and handwritten words
     double maskedPoints; // hidden letters
+    BracedLetters handwritten = BracedLetters::Black;
 };
 
 // Writes the word as the line's display option asks: plain in "Arial" with its
-// red letters, in the handwriting font "habits", or with its letters hidden, in
-// black; a model or another letter leaves the box as it is.
+// red letters, in the handwriting font "habits" (red letters as the sizes say),
+// or with its letters hidden, in black; a model or another letter leaves the box
+// as it is.
 void writeWord(RichTextBox *box, const QString &word, LessonLine::Display display,
                const WordSizes &sizes);
 

@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include "pictures.h"
 #include "programexit.h"
+#include "screenplace.h"
 #include "richtextbox.h"
 #include "services.h"
 #include "soundchannel.h"
@@ -16,10 +17,8 @@
 #include "worddisplay.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace {
 constexpr QRect kConsigne{(13755 - 10875) / 2, 240, 10875, 435};
@@ -28,17 +27,15 @@ constexpr QSize kCross{555, 375};
 
 ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent,
                                QSize inner)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(context), line_(context.currentExerciseLine) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context),
+      line_(context.currentExerciseLine) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Tilvano"));
     setModal(true);
     const TwipsStage &stage = TwipsStage::program();
     stage.resize(this, inner);
     setFixedSize(size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    ScreenPlace::centreOnScreen(this);
     setAutoFillBackground(true);
     DesignControls::setBackground(this, Qt::white);
 
@@ -47,6 +44,8 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
     consigne.points = 18;
     Etiq_Consigne = DesignControls::label(this, QStringLiteral("Etiq_Consigne"), kConsigne,
                                           instruction.text, consigne);
+    // A long instruction is written smaller, or on two lines, but always whole.
+    DesignControls::fitCaption(Etiq_Consigne, consigne, 12);
     Etiq_Consigne->setProperty("Tag", instruction.soundCode);
     connect(Etiq_Consigne, &ClickLabel::clicked, this, &ExerciseScreen::sayInstruction);
     // The sounds the screen will play are decoded now, so that a click never waits.

@@ -36,6 +36,9 @@ QString O1_remise_en_ordre::refusal(const LessonLine &line) {
     if (RetireBalises(line.payload).isEmpty()) {
         return QStringLiteral("Il manque le mot dont on remet les syllabes en ordre.");
     }
+    if (const QString option = line.wordOptionRefusal(); !option.isEmpty()) {
+        return option;
+    }
     if (pieces.size() < 2) {
         return QStringLiteral("Il faut au moins deux syllabes pour les mélanger.");
     }
@@ -83,14 +86,31 @@ O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
         boxes[i]->setBorder(true);
         boxes[i]->setProperty("Tag", letters.last());
     }
-    // As wide as the piece in either font, the whole row within the window.
-    const WordRow row = WordRow::fit(measured, {QStringLiteral("Arial"), QStringLiteral("habits")},
-                                     sizes_.points, kRowGap, kInnerSize.width() - 2 * kEdge);
-    sizes_ = {row.points, sizes_.maskedPoints * row.points / sizes_.points};
-    const int widest = *std::max_element(row.widths.begin(), row.widths.end());
+    // Each box as wide as its piece in either font, all slots as wide as the widest
+    // box; the row of pieces and the row of slots both within the window.
+    const int room = kInnerSize.width() - 2 * kEdge;
+    const auto slotsWidth = [this](int widest) {
+        return (lastTarget_ + 1) * widest + lastTarget_ * kSlotGap;
+    };
+    WordRow row;
+    int widest = 0;
+    for (double points = sizes_.points;; points = row.points - 1) {
+        row = WordRow::fit(measured, {QStringLiteral("Arial"), QStringLiteral("habits")}, points,
+                           kRowGap, room);
+        widest = *std::max_element(row.widths.begin(), row.widths.end());
+        if (slotsWidth(widest) <= room || row.points <= WordRow::kSmallest) {
+            break;
+        }
+    }
+    if (slotsWidth(widest) > room) {
+        // A distractor far longer than the word's syllables: the slots are as wide
+        // as the word's own pieces, which they are there for.
+        widest = *std::max_element(row.widths.begin(), row.widths.begin() + lastTarget_ + 1);
+    }
+    sizes_.maskedPoints = sizes_.maskedPoints * row.points / sizes_.points;
+    sizes_.points = row.points;
     const TwipsStage &stage = TwipsStage::program();
-    // The slots the word needs, all as wide as the widest piece.
-    int left = (kInnerSize.width() - ((lastTarget_ + 1) * widest + lastTarget_ * kSlotGap)) / 2;
+    int left = (kInnerSize.width() - slotsWidth(widest)) / 2;
     for (int i = 0; i <= lastTarget_; ++i) {
         stage.place(dest[i], {left, kSlotTop, widest, kHeight});
         left += widest + kSlotGap;
@@ -119,7 +139,7 @@ QPoint O1_remise_en_ordre::slotPlace(int piece) {
 
 void O1_remise_en_ordre::showRight() {
     const TwipsStage &stage = TwipsStage::program();
-    const WordSizes plain{sizes_.points, sizes_.points};
+    const WordSizes plain{sizes_.points, sizes_.points, BracedLetters::Red};
     int sum = 0;
     for (int i = 0; i <= lastTarget_; ++i) {
         sum += TwipsStage::twipsOf(boxes[i]).width();

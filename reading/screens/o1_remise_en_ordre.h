@@ -29,5 +29,5 @@ private:
 
     QStringList pieces_; // each piece without brackets, braces kept
     int lastTarget_ = 0; // the word's syllables less one
-    WordSizes sizes_{28, 18};
+    WordSizes sizes_{28, 18, BracedLetters::Red};
 };

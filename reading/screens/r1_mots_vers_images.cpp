@@ -19,13 +19,16 @@ constexpr QSize kBox{3795, 735};
 constexpr int kZoneTop = 4260;
 constexpr int kHomeTop = 5940;
 constexpr int kGap = 100;
-constexpr WordSizes kSizes{28, 18};
+constexpr WordSizes kSizes{28, 18, BracedLetters::Red};
 // The arrow of the symbol font, shown in every zone once a word is picked.
 const QString kArrow = QStringLiteral("\u00E8");
 
 } // namespace
 
 QString R1_mots_vers_images::refusal(const LessonLine &line) {
+    if (const QString option = line.wordOptionRefusal(); !option.isEmpty()) {
+        return option;
+    }
     const qsizetype words = line.words().size();
     if (words < 2) {
         return QStringLiteral("Il faut au moins deux mots pour les mélanger.");

@@ -16,7 +16,7 @@ constexpr int kBoxHeight = 975;
 // From the top: boxes 2, 0, 1 and 3; the last one is a little wider.
 constexpr std::array<int, R2_trouver_la_legende::kWords> kTops{2700, 3780, 1620, 4860};
 constexpr std::array<int, R2_trouver_la_legende::kWords> kWidths{5235, 5235, 5235, 5295};
-constexpr WordSizes kSizes{36, 36};
+constexpr WordSizes kSizes{36, 36, BracedLetters::Red};
 
 bool names(const QString &word) {
     return word.startsWith(u'[');
@@ -25,6 +25,9 @@ bool names(const QString &word) {
 } // namespace
 
 QString R2_trouver_la_legende::refusal(const LessonLine &line) {
+    if (const QString option = line.wordOptionRefusal(); !option.isEmpty()) {
+        return option;
+    }
     const QStringList words = line.words();
     if (words.size() > kWords) {
         return QStringLiteral("Il y a plus de quatre mots : l'écran n'a que quatre cases.");

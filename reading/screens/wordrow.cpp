@@ -26,7 +26,6 @@ WordRow measured(const QStringList &letters, const QStringList &families, double
 
 WordRow WordRow::fit(const QStringList &letters, const QStringList &families, double points,
                      int gap, int room, int extra) {
-    constexpr double kSmallest = 8;
     WordRow row = measured(letters, families, points, gap, extra);
     while (row.total > room && row.points > kSmallest) {
         row = measured(letters, families, row.points - 1, gap, extra);

@@ -23,6 +23,7 @@
 #include "twipsstage.h"
 #include "windowsname.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -31,8 +32,11 @@
 #include <QTimer>
 
 Form1::Form1(const QString &programFolder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), context_(programFolder),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), context_(programFolder),
       screens_(this) {
+    // Only the home frame's crosses end Tilvano: a message box closed while no
+    // other window shows (after a lesson's last line) must not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tilvano"));
     setAutoFillBackground(true);
@@ -214,6 +218,12 @@ void Form1::showOnScreen() {
     }
     showMaximized();
     placeFrames();
+}
+
+void Form1::closeEvent(QCloseEvent *event) {
+    // The desktop closes the main window when the user logs out.
+    event->accept();
+    QCoreApplication::quit();
 }
 
 bool Form1::event(QEvent *event) {

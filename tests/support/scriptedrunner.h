@@ -5,6 +5,7 @@
 #include "screentable.h"
 #include "tilvanocontext.h"
 
+#include <functional>
 #include <QList>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ public:
     // Wrong answers before the right one, exercise by exercise; -1 refuses the line.
     QList<int> wrongAnswers;
     QList<Seen> seen;
+    // Runs while the child works on the exercise of that index (from 0).
+    std::function<void(int)> whileAnswering;
 
     ScriptedRunner() { registerExerciseScreens(table_); }
     // The codes of the lesson files, as Tilvano knows them.
@@ -29,6 +32,9 @@ public:
     Outcome run(const QString &code, TilvanoContext &context) override {
         const int index = static_cast<int>(seen.size());
         seen.append({code, context.currentExerciseLine, context.currentInstructionLine});
+        if (whileAnswering) {
+            whileAnswering(index);
+        }
         const int wrong = index < wrongAnswers.size() ? wrongAnswers.at(index) : 0;
         if (wrong < 0) {
             return {false, QStringLiteral("Il faut au moins trois mots.")};

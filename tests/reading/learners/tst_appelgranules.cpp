@@ -66,6 +66,30 @@ private Q_SLOTS:
         QCOMPARE(lessons.windowTitle(), QStringLiteral("Tilvano"));
     }
 
+    void theSelectedLessonShowsItsWholeTitle() {
+        writeResults({});
+        const QString title =
+            QStringLiteral("Les mots de la famille de chat, de chien et de cheval, à lire à deux");
+        writeLesson(QStringLiteral("LEC_004.TXT"),
+                    {QStringLiteral("ti   ") + title, QStringLiteral("e1   a mi")});
+        ScriptedRunner runner;
+        Appel_granules lessons(*context_, runner);
+        lessons.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lessons));
+        QCOMPARE(lessons.Etiq_Titre->text(), QStringLiteral("Les voyelles"));
+        lessons.liste_Exos->setCurrentRow(3);
+        QCOMPARE(lessons.liste_Exos->item(3)->text(),
+                 QStringLiteral("004 Les mots de la famille de….. "));
+        QCOMPARE(lessons.Etiq_Titre->text(), title);
+        // Whole on the screen: its lines fit the label's height, between the list
+        // and the start button.
+        QVERIFY(lessons.Etiq_Titre->heightForWidth(lessons.Etiq_Titre->width()) <=
+                lessons.Etiq_Titre->height());
+        QVERIFY(lessons.Etiq_Titre->geometry().bottom() < lessons.Btn_Travailler->y());
+        QVERIFY(lessons.Etiq_Titre->y() > lessons.liste_Exos->geometry().bottom());
+        QFile::remove(dir_.filePath(QStringLiteral("Progressions/LEC_004.TXT")));
+    }
+
     void passedLessonIsRefusedUntilAnotherIsChosen() {
         writeResults({QStringLiteral("001\t2026/12/01\tLes voyelles\t02\t00\t10,00"),
                       QStringLiteral("002\t2026/12/02\tLes sons [o]\t04\t00\t09,00")});

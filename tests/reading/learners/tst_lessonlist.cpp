@@ -51,12 +51,30 @@ private Q_SLOTS:
                  QStringLiteral("010 A........................... "));
     }
 
-    void longTitleIsCutToKeepTheNotesInLine() {
+    void longTitleIsCutAtAWordToKeepTheNotesInLine_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("entry");
+        QTest::addRow("cut after the last whole word")
+            << "Un titre bien trop long pour sa colonne"
+            << QStringLiteral("003 Un titre bien trop long….... 07,00");
+        QTest::addRow("a word that ends where the ellipsis goes stays whole")
+            << "Les mots de la famille chat et chien"
+            << QStringLiteral("003 Les mots de la famille chat… 07,00");
+        QTest::addRow("exactly the column's width")
+            << "Les mots de la famille du ch"
+            << QStringLiteral("003 Les mots de la famille du ch 07,00");
+        QTest::addRow("one word longer than the column")
+            << "Anticonstitutionnellementissimes"
+            << QStringLiteral("003 Anticonstitutionnellementis… 07,00");
+    }
+    void longTitleIsCutAtAWordToKeepTheNotesInLine() {
+        QFETCH(QString, title);
+        QFETCH(QString, entry);
         const QString text =
-            LessonList::entryText(QStringLiteral("LEC_003.TXT"),
-                                  QStringLiteral("ti   Un titre bien trop long pour sa colonne"),
+            LessonList::entryText(QStringLiteral("LEC_003.TXT"), QStringLiteral("ti   ") + title,
                                   QStringLiteral("07,00"));
-        QCOMPARE(text, QStringLiteral("003 Un titre bien trop long pour 07,00"));
+        QCOMPARE(text, entry);
+        QCOMPARE(text.size(), 38);
     }
 
     void fillsFromFilesAndReadsEachLastNote() {
@@ -77,24 +95,28 @@ private Q_SLOTS:
     void aUtf8TitleIsReadWhole_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("titleEnd");
         QByteArray longTitle = QByteArray("ti   Le\xc3\xa7on \xc3\xa0 relire ");
         longTitle +=
             QByteArray(4095 - longTitle.size(), 'x') + "\xc3\xa9t\xc3\xa9\r\ne1   a mi\r\n";
         QTest::addRow("title longer than a read")
-            << longTitle << QStringLiteral("005 Leçon à relire x");
+            << longTitle << QStringLiteral("005 Leçon à relire…") << QStringLiteral("xxxété");
         QByteArray shortTitle = QByteArray("ti   Le\xc3\xa7on courte\r\nmi   ");
         shortTitle += QByteArray(511 - shortTitle.size(), 'y') + "\xc3\xa9t\xc3\xa9\r\n";
         QTest::addRow("letter of the next line across a read")
-            << shortTitle << QStringLiteral("005 Leçon courte");
+            << shortTitle << QStringLiteral("005 Leçon courte") << QStringLiteral("Leçon courte");
     }
     void aUtf8TitleIsReadWhole() {
         QFETCH(QByteArray, content);
         QFETCH(QString, entry);
+        QFETCH(QString, titleEnd);
         QTemporaryDir folder;
         writeFile(folder.filePath(QStringLiteral("LEC_005.TXT")), content);
         const QList<LessonList::Entry> entries = LessonList::RemplitLecons(folder.path(), learner_);
         QCOMPARE(entries.size(), 1);
         QVERIFY2(entries.first().text.startsWith(entry), qPrintable(entries.first().text));
+        // The whole title, for the child who selects the lesson.
+        QVERIFY2(entries.first().title.endsWith(titleEnd), qPrintable(entries.first().title));
     }
 
     void arrivalSelection() {

@@ -11,7 +11,9 @@
 #include "twipsstage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 
 class TestExerciseScreen : public QObject {
@@ -28,6 +30,54 @@ private Q_SLOTS:
     void init() {
         fixture_ = std::make_unique<ScreenFixture>();
         ended_ = 0;
+    }
+
+    void aLongInstructionIsShownWhole_data() {
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<double>("scale");
+        const QString longer = QStringLiteral(
+            "mi   Fabrique le mot qui correspond à l'image en choisissant ses syllabes parmi "
+            "celles des autres images.");
+        const QString longest =
+            longer + QStringLiteral(" Écoute bien chaque syllabe avant de cliquer, "
+                                    "puis vérifie le mot en entier.");
+        for (const double scale : {1.0, 1.396, 1.72}) {
+            QTest::addRow("two lines' worth at %.3g", scale) << longer << scale;
+            QTest::addRow("three lines' worth at %.3g", scale) << longest << scale;
+        }
+    }
+    void aLongInstructionIsShownWhole() {
+        QFETCH(QString, instruction);
+        QFETCH(double, scale);
+        const ScopedScale scoped(scale);
+        fixture_->setLine(QStringLiteral("e1   cha peau"), instruction);
+        E1_nb_syllabes screen(*fixture_->context, nullptr);
+        screen.show();
+        QLabel *label = screen.Etiq_Consigne;
+        QCOMPARE(label->text(), instruction.mid(5));
+        const QFontMetrics metrics(label->font());
+        const int width = label->contentsRect().width();
+        if (label->wordWrap()) {
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        } else {
+            QVERIFY(metrics.horizontalAdvance(label->text()) <= width);
+        }
+        // Readable, and inside the window.
+        QVERIFY(label->font().pixelSize() >= TwipsStage::program().font("Arial", 12).pixelSize());
+        QVERIFY(screen.rect().contains(label->geometry()));
+    }
+
+    void theScreenHasNoTitleBarAndStaysOnTheScreen() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const ScopedScale scoped(TwipsStage::fitScale(QSize(13755, 9420), available.size()));
+        fixture_->setLine(QStringLiteral("e1   cha peau"));
+        E1_nb_syllabes screen(*fixture_->context, nullptr);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        // No title bar: nothing to minimise the program away with, nothing pushed off.
+        QVERIFY(screen.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY2(available.contains(screen.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6").arg(screen.frameGeometry().x()).arg(screen.frameGeometry().y()).arg(screen.frameGeometry().width()).arg(screen.frameGeometry().height()).arg(available.width()).arg(available.height())));
     }
 
     void instructionIsShownAndSaidAgain_data() {

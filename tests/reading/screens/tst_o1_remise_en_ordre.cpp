@@ -87,6 +87,30 @@ private Q_SLOTS:
         }
     }
 
+    void aLongPieceKeepsEverySlotAndPieceInTheWindow() {
+        // Eight slots as wide as the long distractor would not fit the window even
+        // written at the smallest size.
+        fixture_->setLine(QStringLiteral("o1   [hi].[ppo].[po].[ta].[me].[a].[b].[c] "
+                                         "anticonstitutionnellement"));
+        O1_remise_en_ordre screen(*fixture_->context, nullptr);
+        int widest = 0;
+        for (int i = 0; i < 9; ++i) {
+            const QRect box = placeOf(screen.boxes[i]);
+            QVERIFY2(box.left() >= 0 && box.right() <= 13755, qPrintable(QString::number(i)));
+            // The word's own syllables size the slots.
+            widest = i < 8 ? std::max(widest, box.width()) : widest;
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QRect slot = placeOf(screen.dest[i]);
+            QVERIFY2(slot.left() >= 0 && slot.right() <= 13755, qPrintable(QString::number(i)));
+            QCOMPARE(slot.width(), widest);
+        }
+        // The long piece is still written whole in its box.
+        RichTextBox *longest = screen.boxes[8];
+        QVERIFY(RichTextBox::widthFor(longest->word(), QStringLiteral("Arial"),
+                                      longest->wordPoints()) <= placeOf(longest).width());
+    }
+
     void theRightOrderShowsTheWordAssembled() {
         fixture_->setLine(QStringLiteral("o1   [ba].[teau] lo"));
         O1_remise_en_ordre screen(*fixture_->context, nullptr);
@@ -154,6 +178,10 @@ private Q_SLOTS:
         QTest::addRow("more than nine pieces") << "o1   [a].[b].[c].[d].[e].[f].[g] h i j" << true;
         QTest::addRow("an unmarked syllable can never be built") << "o1   [ba].teau lo" << true;
         QTest::addRow("nothing") << "o1   " << true;
+        QTest::addRow("handwriting") << "o1   [ba].[teau] lo |  | h" << false;
+        QTest::addRow("hidden letters") << "o1   [ba].[teau] lo |  | k" << false;
+        QTest::addRow("an unknown option would hide the pieces")
+            << "o1   [ba].[teau] |  | x" << true;
     }
     void refusals() {
         QFETCH(QString, line);

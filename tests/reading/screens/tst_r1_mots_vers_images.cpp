@@ -122,6 +122,10 @@ private Q_SLOTS:
         QTest::addRow("three words") << "r1   chat lapin moto" << false;
         QTest::addRow("one word cannot be shuffled") << "r1   chat" << true;
         QTest::addRow("four words") << "r1   chat lapin moto vache" << true;
+        QTest::addRow("handwriting") << "r1   chat lapin |  | h" << false;
+        QTest::addRow("hidden letters") << "r1   chat lapin |  | k" << false;
+        QTest::addRow("an unknown option would hide the words") << "r1   chat chien |  | x" << true;
+        QTest::addRow("no model in this screen") << "r1   chat chien |  | m" << true;
     }
     void refusals() {
         QFETCH(QString, line);

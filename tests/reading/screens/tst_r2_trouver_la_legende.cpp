@@ -107,6 +107,9 @@ private Q_SLOTS:
         QTest::addRow("a single right word") << "r2   [chat]" << false;
         QTest::addRow("no right word") << "r2   chat chien" << true;
         QTest::addRow("five words") << "r2   a [b] c d e" << true;
+        QTest::addRow("handwriting") << "r2   a [b] |  | h" << false;
+        QTest::addRow("hidden letters") << "r2   a [b] |  | k" << false;
+        QTest::addRow("an unknown option would hide the words") << "r2   a [b] |  | x" << true;
     }
     void refusals() {
         QFETCH(QString, line);

@@ -3,6 +3,7 @@
 #include "desktopsetup.h"
 #include "fixtures.h"
 #include "form1.h"
+#include "messageboxdialogs.h"
 #include "modalwatch.h"
 #include "picturebox.h"
 #include "processes.h"
@@ -15,12 +16,14 @@
 #include "twipsstage.h"
 
 #include <functional>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,44 @@
 namespace {
 
 const QString kHeader = QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote");
+
+// Counts the requests to end the program (a Quit event to the application) and
+// holds them back, so that the test goes on to see what the child would see.
+class QuitWatch : public QObject {
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    QuitWatch(const QuitWatch &) = delete;
+    QuitWatch &operator=(const QuitWatch &) = delete;
+    int requests = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            ++requests;
+            return true;
+        }
+        return false;
+    }
+};
+
+// Answers every real message box with its OK button as it opens, and keeps their texts.
+class MessageAnswerer : public QObject {
+public:
+    MessageAnswerer() {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts.append(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
 
 } // namespace
 
@@ -344,6 +385,65 @@ private Q_SLOTS:
         click(child<PictureBox>(QStringLiteral("Btn_JeuOui")));
         QVERIFY(visible(QStringLiteral("Support_Choix")));
         QVERIFY(dialogs_->warnings.isEmpty());
+    }
+
+    void aMessageAfterTheLastLineLeavesTheProgramRunning_data() {
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::addColumn<bool>("resultsFileBroken");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("frame");
+        QTest::addRow("last line refused")
+            << QList<int>{1, -1} << false << QStringLiteral("ligne 3") << "Support_Bilan";
+        QTest::addRow("every line refused")
+            << QList<int>{-1, -1} << false << QStringLiteral("ligne 3") << "Support_Choix";
+        QTest::addRow("results line not written")
+            << QList<int>{0, 0} << true << QStringLiteral("n'a pas pu être écrit")
+            << "Support_Choix";
+    }
+    void aMessageAfterTheLastLineLeavesTheProgramRunning() {
+        QFETCH(QList<int>, wrong);
+        QFETCH(bool, resultsFileBroken);
+        QFETCH(QString, message);
+        QFETCH(QString, frame);
+        Services::setDialogs(std::make_unique<MessageBoxDialogs>());
+        ScriptedRunner runner;
+        runner.wrongAnswers = wrong;
+        const QString results = bilans() + QStringLiteral("F6.csv");
+        runner.whileAnswering = [resultsFileBroken, results](int index) {
+            if (resultsFileBroken && index == 1) {
+                // The results file becomes a folder: the line cannot be appended.
+                QFile::remove(results);
+                QDir().mkpath(results);
+            }
+        };
+        form_->setExerciseRunner(runner);
+        writeResults(QStringLiteral("F6"), {});
+        typeCode(QStringLiteral("F6"));
+        QuitWatch quit;
+        MessageAnswerer answerer;
+        const auto watch = onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
+        });
+        // The program's own event loop runs, as when a child uses it: only there does
+        // the last window closing end a program.
+        bool frameShown = false;
+        bool homeAfter = false;
+        QTimer::singleShot(0, this, [&] {
+            click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+            frameShown = visible(frame);
+            if (frame == QLatin1String("Support_Bilan")) {
+                click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
+            }
+            homeAfter = visible(QStringLiteral("Support_Choix"));
+            QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(0); });
+        });
+        QApplication::exec();
+        QVERIFY(!answerer.texts.isEmpty());
+        QVERIFY2(answerer.texts.last().contains(message), qPrintable(answerer.texts.last()));
+        QCOMPARE(quit.requests, 0);
+        QVERIFY(form_->isVisible());
+        QVERIFY(frameShown);
+        QVERIFY(homeAfter);
     }
 
     void exerciseWithoutScreenIsRefusedByName() {
