@@ -4,11 +4,11 @@
 // the screen's pace), half a second of the child's work between screens; and the
 // player's resident memory once every screen has been shown. The player is named on the command
 // line: brindel, tamsor, quivet, zalmon or kestrin.
-#include "attente.h"
 #include "brindel.h"
 #include "clicklabel.h"
 #include "desktopsetup.h"
 #include "exercisefile.h"
+#include "flow.h"
 #include "kestrin.h"
 #include "playerstate.h"
 #include "quivet.h"
@@ -134,7 +134,7 @@ int main(int argc, char *argv[]) {
         Services::sound();
         // The players' designed pauses (a piece that blinks, the wait before the
         // first piece) are their pace, not their speed: a tick of 0 ms here.
-        Attente::setTickMs(0);
+        Flow::setTickMs(0);
         const QList<double> times = player.measure(state);
         const double slowest = times.isEmpty() ? -1 : *std::max_element(times.begin(), times.end());
         std::printf("%s: %lld screens of its demo exercises built and shown at 1920 x 1080:",

@@ -132,7 +132,7 @@ Figures firstPlays(const QStringList &files, const SinkRecorder &recorder) {
     Figures figures;
     for (const QString &file : files) {
         const Clock::time_point called = Clock::now();
-        Services::sound().JoueSon(file, SoundChannel::Return::AtOnce);
+        Services::sound().JoueSon(file);
         wait(500);
         if (const auto delay = recorder.delayToSound(called)) {
             figures.delays.push_back(*delay);

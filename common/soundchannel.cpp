@@ -1,28 +1,11 @@
 #include "soundchannel.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-namespace {
-// A sound that neither ends nor fails within this time is cut, so no wait hangs.
-constexpr int kLongestWaitMs = 5 * 60 * 1000;
-} // namespace
-
-void SoundChannel::JoueSon(const QString &chNomfic, Return when) {
-    if (when == Return::AtOnce) {
-        JoueSonImmediat(chNomfic, 100, 100);
-    } else {
-        JoueSonAttente(chNomfic, 100, 100);
-    }
+void SoundChannel::JoueSon(const QString &chNomfic) {
+    JoueSonImmediat(chNomfic, 100, 100);
 }
 
 void SoundChannel::JoueSonImmediat(const QString &chNomfic, int volG, int volD) {
     openAndPlay(chNomfic, volG, volD);
-}
-
-void SoundChannel::JoueSonAttente(const QString &chNomfic, int volG, int volD) {
-    openAndPlay(chNomfic, volG, volD);
-    waitForEnd();
 }
 
 QString SoundChannel::VolumeSon(const QString &channel, int volume) {
@@ -41,11 +24,9 @@ QString SoundChannel::VolumeSon(const QString &channel, int volume) {
     return QStringLiteral("Success");
 }
 
-void SoundChannel::playWaveAndWait(const QByteArray &wave) {
+void SoundChannel::playWave(const QByteArray &wave) {
     stop();
-    if (startWave(wave)) {
-        waitForEnd();
-    }
+    startWave(wave);
 }
 
 void SoundChannel::stop() {
@@ -59,19 +40,4 @@ void SoundChannel::openAndPlay(const QString &path, int volG, int volD) {
     VolumeSon(QStringLiteral("left"), volG);
     VolumeSon(QStringLiteral("right"), volD);
     startFile(path);
-}
-
-void SoundChannel::waitForEnd() {
-    if (!isPlaying()) {
-        return;
-    }
-    QEventLoop loop;
-    connect(this, &SoundChannel::ended, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
-    if (isPlaying()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (isPlaying()) {
-        stopSound();
-    }
 }

@@ -5,28 +5,25 @@
 #include <QString>
 
 // The program's one sound channel: starting a sound stops the one that is playing,
-// and a missing or unplayable file is silent. The calls of the design are here;
-// a back end provides the playing itself.
+// and a missing or unplayable file is silent. Every call returns at once: a step
+// that must come after the sound waits for `ended` (a flow's sound wait). The calls
+// of the design are here; a back end provides the playing itself.
 class SoundChannel : public QObject {
     Q_OBJECT
 
 public:
-    // When a call that plays a sound returns.
-    enum class Return { AtOnce, AtEnd };
-
     ~SoundChannel() override = default;
 
-    // Plays the file; returns at once or at the sound's end.
-    void JoueSon(const QString &chNomfic, Return when);
+    // Plays the file at full volume on both sides.
+    void JoueSon(const QString &chNomfic);
     void JoueSonImmediat(const QString &chNomfic, int volG, int volD);
-    void JoueSonAttente(const QString &chNomfic, int volG, int volD);
     // Sets a channel's volume (0..100) for the sound in the channel: "left", "right"
     // (any case) or, for another word, both. Returns "Success", or "out of volume"
     // without changing anything.
     QString VolumeSon(const QString &channel, int volume);
 
-    // Plays a wave file held in memory and returns at its end (speech).
-    void playWaveAndWait(const QByteArray &wave);
+    // Plays a wave file held in memory (speech).
+    void playWave(const QByteArray &wave);
     // Stops and releases the current sound.
     void stop();
     virtual bool isPlaying() const = 0;
@@ -49,7 +46,6 @@ protected:
 
 private:
     void openAndPlay(const QString &path, int volG, int volD);
-    void waitForEnd();
 
     int left_ = 100;
     int right_ = 100;

@@ -86,6 +86,6 @@ QByteArray EspeakSpeech::synthesize(const QString &text) {
 void EspeakSpeech::speak(const QString &text) {
     const QByteArray wave = synthesize(text);
     if (!wave.isEmpty()) {
-        channel_.playWaveAndWait(wave);
+        channel_.playWave(wave);
     }
 }

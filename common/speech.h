@@ -9,7 +9,8 @@ class SoundChannel;
 class Speech {
 public:
     virtual ~Speech() = default;
-    // Returns when the sentence has been spoken (at once when nothing can be spoken).
+    // Starts saying the sentence on the program's sound channel, whose end signal
+    // tells when it has been spoken; nothing is played when nothing can be spoken.
     virtual void speak(const QString &text) = 0;
 };
 

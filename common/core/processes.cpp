@@ -1,21 +1,22 @@
 #include "processes.h"
 
-#include <QEventLoop>
 #include <QProcess>
 
-bool ChildProcessLauncher::LanceEtAttend(const QString &program) {
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForStarted()) {
-        return false;
-    }
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    if (process.state() != QProcess::NotRunning) {
-        loop.exec();
-    }
-    return true;
+void ChildProcessLauncher::LanceEtAttend(const QString &program, Ended ended) {
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, [process, ended] {
+        process->deleteLater();
+        ended(true);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, ended](QProcess::ProcessError error) {
+                         // A program that started ends through `finished`.
+                         if (error == QProcess::FailedToStart) {
+                             process->deleteLater();
+                             ended(false);
+                         }
+                     });
+    process->start();
 }

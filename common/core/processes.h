@@ -1,18 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 
-// Starts a program and waits for its end.
+// Starts a program and tells when it has ended.
 class ProcessLauncher {
 public:
+    // Called once: true when the program ran to its end, false when it could not
+    // be started.
+    using Ended = std::function<void(bool ran)>;
+
     virtual ~ProcessLauncher() = default;
-    // Starts the program (a full path, no arguments) and returns when it has
-    // ended; the program's windows stay live meanwhile. Returns at once, silently,
-    // when the program cannot be started. True when it ran.
-    virtual bool LanceEtAttend(const QString &program) = 0;
+    // Starts the program (a full path, no arguments) and returns at once: the
+    // caller's windows stay live, and `ended` comes when the program has ended.
+    virtual void LanceEtAttend(const QString &program, Ended ended) = 0;
 };
 
 class ChildProcessLauncher : public ProcessLauncher {
 public:
-    bool LanceEtAttend(const QString &program) override;
+    void LanceEtAttend(const QString &program, Ended ended) override;
 };

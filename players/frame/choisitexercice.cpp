@@ -8,7 +8,6 @@
 #include "randomsource.h"
 #include "services.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -21,7 +20,6 @@ QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidge
         } else {
             const QStringList files =
                 QDir(state.partiesFolder).entryList({commandLine}, QDir::Files, QDir::Name);
-            QCoreApplication::processEvents();
             if (!files.isEmpty()) {
                 Services::random().seedFromClock();
                 name = files.at(Services::random().uniform(0, static_cast<int>(files.size()) - 1));

@@ -1,6 +1,5 @@
 #include "playerwindow.h"
 
-#include "attente.h"
 #include "bilanrecapitulatif.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
@@ -9,6 +8,7 @@
 #include "exercisefile.h"
 #include "fileservices.h"
 #include "handoff.h"
+#include "inputhold.h"
 #include "palette.h"
 #include "pictures.h"
 #include "playerscreen.h"
@@ -21,7 +21,6 @@
 #include "twipsstage.h"
 #include "waitcursor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 
@@ -75,6 +74,10 @@ PlayerWindow::PlayerWindow(PlayerState &state, PlayerDesign design, Chooser choo
     white.setColor(QPalette::WindowText, Qt::white);
     Etiqu_score->setPalette(white);
     Etiqu_score->hide();
+
+    // While the flow waits, the picture area takes no click but on the quit zone.
+    auto *hold = new InputHold(Support_Fond, flow_, this);
+    hold->letThrough(Zone_quitter);
 }
 
 void PlayerWindow::PlaceZone(QWidget *control, const QString &value) {
@@ -98,8 +101,12 @@ void PlayerWindow::resizeEvent(QResizeEvent *event) {
     centre();
 }
 
-void PlayerWindow::play(const QString &path, SoundChannel::Return when) {
-    Services::sound().JoueSon(path, when);
+void PlayerWindow::play(const QString &path) {
+    Services::sound().JoueSon(path);
+}
+
+void PlayerWindow::playToEnd(const QString &path) {
+    flow_.then([path] { Services::sound().JoueSon(path); }).waitForSound(Services::sound());
 }
 
 QImage PlayerWindow::readPicture(const QString &path) {
@@ -153,7 +160,6 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     centre();
     Support_Fond->setEnabled(true);
     Etiqu_score->hide();
-    QCoreApplication::processEvents();
     const ExerciseFile file = ExerciseFile::read(state_.partie(fileName));
     {
         const WaitCursor busy;
@@ -243,14 +249,16 @@ void PlayerWindow::goOn(int ticks, Pause pause) {
     const int next = ExerciseScreens::takeNext(order_);
     const bool another = next >= 1 && next <= 10 && !screen(next).fond.isEmpty();
     if (pause == Pause::Always || another) {
-        Attente::wait(ticks);
+        flow_.wait(ticks);
     }
-    if (another) {
-        AfficheEcran(next);
-    } else {
-        current_ = 11;
-        FinExercice();
-    }
+    flow_.then([this, another, next] {
+        if (another) {
+            AfficheEcran(next);
+        } else {
+            current_ = 11;
+            FinExercice();
+        }
+    });
 }
 
 void PlayerWindow::clearExercise() {
@@ -280,15 +288,16 @@ void PlayerWindow::FinExercice() {
         showResultsAndChooseAgain();
         return;
     }
-    Attente::wait(20);
-    EffaceEcran();
-    if (design_.showsScore) {
-        Etiqu_score->setText(
-            QStringLiteral("Réussite : %1%").arg(ResultsRecord::roundedUp(average)));
-        Etiqu_score->show();
-        Etiqu_score->raise();
-    }
-    AfficheResultat(Handoff::succeeded(average, state_.threshold));
+    flow_.wait(20).then([this, average] {
+        EffaceEcran();
+        if (design_.showsScore) {
+            Etiqu_score->setText(
+                QStringLiteral("Réussite : %1%").arg(ResultsRecord::roundedUp(average)));
+            Etiqu_score->show();
+            Etiqu_score->raise();
+        }
+        AfficheResultat(Handoff::succeeded(average, state_.threshold));
+    });
 }
 
 void PlayerWindow::AfficheResultat(bool won) {
@@ -301,22 +310,22 @@ void PlayerWindow::AfficheResultat(bool won) {
     if (!sounds.isEmpty()) {
         Services::random().seedFromClock();
         const int pick = Services::random().uniform(0, static_cast<int>(sounds.size()) - 1);
-        play(state_.ressourcFolder + sounds.at(pick), SoundChannel::Return::AtEnd);
+        playToEnd(state_.ressourcFolder + sounds.at(pick));
     }
-    Handoff::writeVosk(won);
-    Attente::wait(50);
-    ProgramExit::endNow();
+    flow_.then([won] { Handoff::writeVosk(won); }).wait(50).then([] { ProgramExit::endNow(); });
 }
 
 void PlayerWindow::abandon() {
-    if (Attente::isWaiting()) {
-        return;
-    }
+    // Asked at any time, a pause too: the pause stands still while the question is
+    // open, and goes on where it was after "non".
+    flow_.hold();
     conf_ab question(this);
     question.exec();
     if (question.answer() != QLatin1String("Abandon")) {
+        flow_.release();
         return;
     }
+    flow_.cancel();
     record_ += ResultsRecord::interruption(started_.msecsTo(QDateTime::currentDateTime()));
     Handoff::storeAbandon();
     clearExercise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow.h"
 #include "picturesahead.h"
 #include "screenorder.h"
 #include "soundchannel.h"
@@ -29,8 +30,10 @@ struct PlayerDesign {
 // A player's main window: the black window with the 640 x 480 picture area in its
 // middle, the written instruction and its sound, the quit and replay zones, the
 // success rate, the results record of an exercise from its start to its end in
-// choice or game mode, the abandon and the pauses. A player states how it reads
-// its screens, how it shows and plays one, and how it scores it.
+// choice or game mode, the abandon and the pauses. The pauses are the timed steps
+// of one flow, during which the window holds the child's clicks back (but for the
+// quit zone); Escape or the quit zone asks the abandon at any time. A player states
+// how it reads its screens, how it shows and plays one, and how it scores it.
 class PlayerWindow : public QWidget {
     Q_OBJECT
 
@@ -49,6 +52,8 @@ public:
     void DemarreExercice(const QString &fileName);
     const QString &record() const { return record_; }
     int currentScreen() const { return current_; }
+    // A pause of the play is under way: the child's clicks are held back.
+    bool isWaiting() const { return flow_.isBusy(); }
 
     ClickLabel *Support_Fond;
     ClickLabel *Etiqu_consigne;
@@ -70,6 +75,7 @@ protected:
     virtual void clearItems() = 0;
 
     PlayerState &state() { return state_; }
+    Flow &flow() { return flow_; }
     void setCurrentScreen(int number) { current_ = number; }
     // The player's items and the written instruction hidden and reset.
     void EffaceEcran();
@@ -91,7 +97,9 @@ protected:
     // After a finished screen: the next one of the order after a pause of the
     // ticks, or the end of the exercise.
     void goOn(int ticks, Pause pause);
-    void play(const QString &path, SoundChannel::Return when = SoundChannel::Return::AtOnce);
+    void play(const QString &path);
+    // Plays the sound; the flow's next step comes at its end.
+    void playToEnd(const QString &path);
     void FinExercice();
 
     void keyPressEvent(QKeyEvent *event) override;
@@ -120,4 +128,5 @@ private:
     QDateTime started_;
     int current_ = 11;
     PicturesAhead pictures_;
+    Flow flow_;
 };

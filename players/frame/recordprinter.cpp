@@ -149,7 +149,6 @@ QString print(const QString &learner, const QString &text, double widthMm) {
         printer.setOutputFileName(pdf);
     }
     ImprimeBilan(printer, learner, text, widthMm);
-    QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
     if (!pdf.isEmpty()) {
         // Where no program opens it, the teacher still learns where the record is.

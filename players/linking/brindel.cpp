@@ -1,5 +1,6 @@
 #include "brindel.h"
 
+#include "blinker.h"
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "handoff.h"
@@ -13,8 +14,6 @@
 #include "twipsstage.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace {
 
@@ -50,16 +49,13 @@ Brindel::Brindel(PlayerState &state, Chooser chooser, QWidget *parent)
             (left ? boutonG : boutonD)[i] = item;
         }
     }
-    Minuterie_clign = new QTimer(this);
-    Minuterie_clign->setInterval(200);
-    connect(Minuterie_clign, &QTimer::timeout, this, &Brindel::blink);
+    Minuterie_clign = new Blinker(this);
     // The instruction and the zones of the frame lie over the items.
     raiseFrame();
 }
 
 void Brindel::clearItems() {
     Minuterie_clign->stop();
-    blinkOff_ = false;
     const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
     for (int i = 1; i <= kPairs; ++i) {
         for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
@@ -94,7 +90,6 @@ void Brindel::AfficheEcran(int number) {
     }
     PrepareZones();
     model_ = LinkingModel(static_cast<int>(current.pairs.size()));
-    QCoreApplication::processEvents();
     Support_Fond->setEnabled(true);
 }
 
@@ -182,7 +177,6 @@ void Brindel::shapeItem(ClickLabel *item, LinkingItem kind, int pair) {
 
 void Brindel::showAll() {
     Minuterie_clign->stop();
-    blinkOff_ = false;
     for (int i = 1; i <= model_.pairs(); ++i) {
         for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
             item->setStyleSheet(item->property("Style").toString());
@@ -190,17 +184,15 @@ void Brindel::showAll() {
     }
 }
 
-void Brindel::blink() {
+void Brindel::blink(bool on) {
     // A blinking item fades out and back; it stays where it is, and can be clicked.
-    blinkOff_ = !blinkOff_;
     for (const LinkingModel::Side side : {LinkingModel::Side::Left, LinkingModel::Side::Right}) {
         const int pair = model_.selected(side);
         if (pair > 0) {
             ClickLabel *item = (side == LinkingModel::Side::Left ? boutonG : boutonD)[pair];
-            item->setStyleSheet(blinkOff_
-                                    ? QStringLiteral("color: transparent; background: transparent; "
-                                                     "border: 1px solid transparent;")
-                                    : item->property("Style").toString());
+            item->setStyleSheet(on ? item->property("Style").toString()
+                                   : QStringLiteral("color: transparent; background: transparent; "
+                                                    "border: 1px solid transparent;"));
         }
     }
 }
@@ -213,7 +205,7 @@ void Brindel::clickItem(LinkingModel::Side side, int pair) {
         return;
     case LinkingModel::Click::Picked:
         play(state().ressource(QStringLiteral("pointe.wav")));
-        Minuterie_clign->start();
+        Minuterie_clign->start(200, -1, [this](bool on) { blink(on); });
         return;
     case LinkingModel::Click::Wrong:
         play(state().ressource(QStringLiteral("loupe.wav")));

@@ -7,7 +7,7 @@
 #include <array>
 
 class LinkLine;
-class QTimer;
+class Blinker;
 
 // Brindel, the linking player: pairs of items on each screen's picture, linked
 // by clicking one and then its partner; a right pair is joined by a line.
@@ -24,7 +24,8 @@ public:
     std::array<ClickLabel *, kPairs + 1> boutonG{};
     std::array<ClickLabel *, kPairs + 1> boutonD{};
     std::array<LinkLine *, kPairs + 1> lien{};
-    QTimer *Minuterie_clign;
+    // The blinking of the items picked.
+    Blinker *Minuterie_clign;
 
 protected:
     void AfficheEcran(int number) override;
@@ -38,7 +39,8 @@ private:
     void shapeItem(ClickLabel *item, LinkingItem kind, int pair);
     // Shows every item of the screen, none dimmed by the blinking.
     void showAll();
-    void blink();
+    // The items picked shown (on) or faded out.
+    void blink(bool on);
     void clickItem(LinkingModel::Side side, int pair);
     void clickBeside();
     void VerifieEcran();
@@ -46,5 +48,4 @@ private:
     LinkingModel model_;
     // The caption each right item had last, kept from one screen to the next.
     std::array<QString, kPairs + 1> rightCaptions_;
-    bool blinkOff_ = false;
 };

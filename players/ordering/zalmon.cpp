@@ -1,6 +1,5 @@
 #include "zalmon.h"
 
-#include "attente.h"
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "pictures.h"
@@ -10,8 +9,6 @@
 #include "soundchannel.h"
 #include "twipsstage.h"
 #include "waitcursor.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -60,7 +57,6 @@ QStringList Zalmon::itemPictures(int number) {
 void Zalmon::AfficheEcran(int number) {
     setCurrentScreen(number);
     const WaitCursor busy;
-    QCoreApplication::processEvents();
     const SequenceScreen &current = shown();
     if (current.fond.isEmpty()) {
         return;
@@ -87,9 +83,7 @@ void Zalmon::AfficheEcran(int number) {
         vue[k]->show();
     }
     model_ = SequenceModel(current.items);
-    checking_ = false;
     placeItems();
-    QCoreApplication::processEvents();
     Support_Fond->setEnabled(true);
 }
 
@@ -106,9 +100,6 @@ void Zalmon::placeItems() {
 }
 
 void Zalmon::clickItem(int item) {
-    if (checking_) {
-        return;
-    }
     switch (model_.click(item)) {
     case SequenceModel::Click::Outside:
         play(state().ressource(QStringLiteral("plouf.wav")));
@@ -139,32 +130,39 @@ void Zalmon::VerifieEcran() {
     if (!model_.isFull()) {
         return;
     }
-    Attente::wait(20);
-    checking_ = true;
-    const SequenceModel::Check check = model_.verify();
-    for (const int slot : check.rightSlots) {
-        play(state().ressource(QStringLiteral("trouve.wav")));
-        QWidget *item = vue[model_.itemIn(slot)];
-        for (int blink = 0; blink < 4; ++blink) {
-            item->setVisible(!item->isVisible());
-            Attente::wait(4);
+    // From the full row to the next screen the child's clicks are held back: the
+    // row is verified once, on the screen it was filled on.
+    flow().wait(20).then([this] {
+        const SequenceModel::Check check = model_.verify();
+        for (const int slot : check.rightSlots) {
+            QWidget *item = vue[model_.itemIn(slot)];
+            flow().then([this] { play(state().ressource(QStringLiteral("trouve.wav"))); });
+            for (int blink = 0; blink < 4; ++blink) {
+                flow().then([item] { item->setVisible(!item->isVisible()); }).wait(4);
+            }
         }
-    }
-    if (check.wrongSlot > 0) {
-        play(state().ressource(QStringLiteral("loupe.wav")));
-        placeItems();
-        checking_ = false;
-        return;
-    }
+        flow().then([this, check] {
+            if (check.wrongSlot > 0) {
+                play(state().ressource(QStringLiteral("loupe.wav")));
+                placeItems();
+            } else {
+                endScreen();
+            }
+        });
+    });
+}
+
+void Zalmon::endScreen() {
     const SequenceScreen &current = shown();
     for (int k = 1; k <= model_.count(); ++k) {
         if (current.items.at(k - 1).kind == SequenceItem::Kind::Decoy) {
             vue[k]->hide();
         }
     }
-    Attente::wait(20);
-    addToRecord(SeriesResult::lines(currentScreen(), model_.toOrder(), model_.errors(),
-                                    model_.outsideClicks()));
-    shown().score = SeriesResult::score(model_.toOrder(), model_.errors());
-    goOn(20, Pause::BeforeNextScreen);
+    flow().wait(20).then([this] {
+        addToRecord(SeriesResult::lines(currentScreen(), model_.toOrder(), model_.errors(),
+                                        model_.outsideClicks()));
+        shown().score = SeriesResult::score(model_.toOrder(), model_.errors());
+        goOn(20, Pause::BeforeNextScreen);
+    });
 }

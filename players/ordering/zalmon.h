@@ -31,8 +31,8 @@ private:
     // Every item where the model has it: in its slot or at its start.
     void placeItems();
     void VerifieEcran();
+    // The row is right: the decoys go, the screen is scored, the next one comes.
+    void endScreen();
 
     SequenceModel model_;
-    // A full row is being verified: the items take no click, and keep their colours.
-    bool checking_ = false;
 };

@@ -1,15 +1,15 @@
 #include "quivet.h"
 
-#include "attente.h"
+#include "blinker.h"
 #include "clicklabel.h"
 #include "designcontrols.h"
+#include "flow.h"
 #include "pictures.h"
 #include "playerstate.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "twipsstage.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -62,7 +62,7 @@ PlayerDesign quivetDesign() {
 } // namespace
 
 Quivet::Quivet(PlayerState &state, Chooser chooser, QWidget *parent)
-    : PlayerWindow(state, quivetDesign(), std::move(chooser), parent) {
+    : PlayerWindow(state, quivetDesign(), std::move(chooser), parent), blinker_(new Blinker(this)) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Quivet::clickBeside);
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
         repere_gagne[k] = new Mark(Support_Fond, Mark::Kind::Found);
@@ -99,6 +99,7 @@ PointingScreen &Quivet::shown() {
 }
 
 void Quivet::clearItems() {
+    blinker_->stop();
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
         repere_gagne[k]->hide();
         repere_perduD[k]->hide();
@@ -147,7 +148,6 @@ void Quivet::AfficheEcran(int number) {
     }
     Etiqu_consigne->raise();
     outsideClicks_ = 0;
-    QCoreApplication::processEvents();
     Support_Fond->setEnabled(true);
     // With one zone or none, the finger everywhere does not give the zone away.
     Support_Fond->setCursor(current.nbZones > 1
@@ -174,10 +174,10 @@ void Quivet::clickZone(int k) {
         stage.place(repere_gagne[k], place);
         repere_gagne[k]->raise();
         setZoneState(k, ZoneState::Found);
-        for (int blink = 0; blink < 3; ++blink) {
-            repere_gagne[k]->setVisible(!repere_gagne[k]->isVisible());
-            Attente::wait(4);
-        }
+        // The green frame blinks while the child goes on finding.
+        QWidget *found = repere_gagne[k];
+        found->show();
+        blinker_->start(4 * Flow::tickMs(), 1, [found](bool on) { found->setVisible(on); });
     }
     VerifieEcran();
 }

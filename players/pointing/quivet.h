@@ -5,6 +5,8 @@
 
 #include <array>
 
+class Blinker;
+
 // Quivet, the pointing player: the zones of each screen's picture, found ones
 // framed in green and traps crossed in red, and the screen's scoring.
 class Quivet : public PlayerWindow {
@@ -31,6 +33,7 @@ private:
     void setZoneState(int index, ZoneState state);
     PointingScreen &shown();
 
+    Blinker *blinker_;
     PointingExercise exercise_;
     QList<ZoneState> zones_;
     bool allToFind_ = true;

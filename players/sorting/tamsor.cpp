@@ -1,6 +1,6 @@
 #include "tamsor.h"
 
-#include "attente.h"
+#include "blinker.h"
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "pictures.h"
@@ -11,7 +11,6 @@
 #include "waitcursor.h"
 
 #include <cmath>
-#include <QCoreApplication>
 
 namespace {
 
@@ -34,7 +33,8 @@ QString placeTag(QPoint place) {
 } // namespace
 
 Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
-    : ExercisePlayer(state, tamsorDesign(), std::move(chooser), parent) {
+    : ExercisePlayer(state, tamsorDesign(), std::move(chooser), parent),
+      blinker_(new Blinker(this)) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Tamsor::clickBeside);
     const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
     Zone_Origine = new QLabel(Support_Fond);
@@ -68,6 +68,7 @@ Tamsor::Tamsor(PlayerState &state, Chooser chooser, QWidget *parent)
 }
 
 void Tamsor::clearItems() {
+    blinker_->stop();
     photo_ = QImage();
     for (int i = 0; i < kCells; ++i) {
         vue[i]->hide();
@@ -90,7 +91,6 @@ QStringList Tamsor::itemPictures(int number) {
 void Tamsor::AfficheEcran(int number) {
     setCurrentScreen(number);
     const WaitCursor busy;
-    QCoreApplication::processEvents();
     SortingScreen &current = shown();
     if (current.fond.isEmpty()) {
         return;
@@ -116,10 +116,11 @@ void Tamsor::AfficheEcran(int number) {
     if (current.modele) {
         showModel();
     }
-    PreparePieces();
-    QCoreApplication::processEvents();
-    Support_Fond->setEnabled(true);
-    PieceSuivante();
+    flow().then([this] {
+        PreparePieces();
+        Support_Fond->setEnabled(true);
+        PieceSuivante();
+    });
 }
 
 void Tamsor::cutPhoto() {
@@ -158,11 +159,12 @@ void Tamsor::showModel() {
         const CellKind kind = current.cells.at(i).kind;
         vue[i]->setVisible(kind == CellKind::Active || kind == CellKind::Inactive);
     }
-    Attente::wait(current.cellCount() * 10);
+    // The model whole, then taken apart piece by piece, a sound each.
+    flow().wait(current.cellCount() * 10);
     for (int i = 0; i < current.cells.size(); ++i) {
         if (current.cells.at(i).kind == CellKind::Active) {
-            vue[i]->hide();
-            play(state().ressource(QStringLiteral("ote.wav")), SoundChannel::Return::AtEnd);
+            flow().then([this, i] { vue[i]->hide(); });
+            playToEnd(state().ressource(QStringLiteral("ote.wav")));
         }
     }
 }
@@ -211,27 +213,22 @@ void Tamsor::PieceSuivante() {
 }
 
 void Tamsor::Clignote(int cell) {
-    // The child may answer while the piece blinks: the blinking of a piece that has
-    // gone to its place, or to the bin, stops there.
-    for (int step = 0; step < 4; ++step) {
-        vue[cell]->setVisible(step % 2 == 0);
-        Attente::wait(4);
-        if (model_.current() != cell) {
-            return;
-        }
-    }
-    vue[cell]->show();
+    // The child may answer while the piece blinks: the answer stops the blinking.
+    QLabel *piece = vue[cell];
+    piece->show();
+    blinker_->start(4 * Flow::tickMs(), 3, [piece](bool on) { piece->setVisible(on); });
 }
 
 void Tamsor::finishScreen() {
-    Attente::wait(20);
-    play(state().ressource(QStringLiteral("fin_saxo.wav")), SoundChannel::Return::AtEnd);
-    Attente::wait(10);
-    const SortingScreenResult result = scoreSortingScreen(
-        currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
-    addToRecord(result.lines);
-    shown().score = result.score;
-    goOn(20, Pause::BeforeNextScreen);
+    flow().wait(20);
+    playToEnd(state().ressource(QStringLiteral("fin_saxo.wav")));
+    flow().wait(10).then([this] {
+        const SortingScreenResult result = scoreSortingScreen(
+            currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
+        addToRecord(result.lines);
+        shown().score = result.score;
+        goOn(20, Pause::BeforeNextScreen);
+    });
 }
 
 void Tamsor::clickPlace(int place) {
@@ -243,6 +240,7 @@ void Tamsor::clickPlace(int place) {
         play(state().ressource(QStringLiteral("loupe.wav")));
         return;
     case SortingModel::Answer::Right:
+        blinker_->stop();
         TwipsStage::program().move(vue[piece], TwipsStage::twipsOf(Origine[place]).topLeft());
         vue[piece]->show();
         play(state().ressource(QStringLiteral("trouve.wav")));
@@ -259,7 +257,7 @@ void Tamsor::setPlacesEnabled(bool enabled) {
 }
 
 void Tamsor::clickBin() {
-    if (binBusy_ || !model_.hasPiece()) {
+    if (!model_.hasPiece()) {
         return;
     }
     const int piece = model_.current();
@@ -267,24 +265,25 @@ void Tamsor::clickBin() {
         play(state().ressource(QStringLiteral("loupe.wav")));
         return;
     }
-    binBusy_ = true;
+    blinker_->stop();
     setPlacesEnabled(false);
-    QCoreApplication::processEvents();
     play(state().ressource(QStringLiteral("annule.wav")));
-    // The lid: the last cell, then the last but one, twice.
+    // The lid: the last cell, then the last but one, twice; the flow holds every
+    // click back meanwhile.
     const int last = shown().cellCount() - 1;
     showBin(last);
-    Attente::wait(6);
-    showBin(last - 1);
-    Attente::wait(4);
-    showBin(last);
-    Attente::wait(6);
-    showBin(last - 1);
-    vue[piece]->hide();
-    QCoreApplication::processEvents();
-    setPlacesEnabled(true);
-    binBusy_ = false;
-    PieceSuivante();
+    flow()
+        .wait(6)
+        .then([this, last] { showBin(last - 1); })
+        .wait(4)
+        .then([this, last] { showBin(last); })
+        .wait(6)
+        .then([this, last, piece] {
+            showBin(last - 1);
+            vue[piece]->hide();
+            setPlacesEnabled(true);
+            PieceSuivante();
+        });
 }
 
 void Tamsor::clickBeside() {

@@ -7,6 +7,8 @@
 #include <array>
 #include <QImage>
 
+class Blinker;
+
 // Tamsor, the sorting player: a photo cut into a grid of cells whose pieces come
 // one by one, blinking, to the origin zone; the child clicks where each belongs,
 // or the bin for a stray one.
@@ -48,5 +50,5 @@ private:
     SortingModel model_;
     QImage photo_; // PiClip: the screen's photo
     QSize cellTwips_;
-    bool binBusy_ = false;
+    Blinker *blinker_;
 };

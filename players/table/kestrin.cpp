@@ -1,5 +1,6 @@
 #include "kestrin.h"
 
+#include "blinker.h"
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "pictures.h"
@@ -9,9 +10,6 @@
 #include "soundchannel.h"
 #include "twipsstage.h"
 #include "waitcursor.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace {
 
@@ -58,9 +56,7 @@ Kestrin::Kestrin(PlayerState &state, Chooser chooser, QWidget *parent)
     stage.place(poubelle, {4260, 420, 1215, 1155});
     poubelle->hide();
     connect(poubelle, &ClickLabel::clicked, this, &Kestrin::clickBin);
-    Minuterie = new QTimer(this);
-    Minuterie->setInterval(500);
-    connect(Minuterie, &QTimer::timeout, this, &Kestrin::blink);
+    Minuterie = new Blinker(this);
     raiseFrame();
 }
 
@@ -90,7 +86,6 @@ QStringList Kestrin::itemPictures(int number) {
 
 void Kestrin::AfficheEcran(int number) {
     setCurrentScreen(number);
-    QCoreApplication::processEvents();
     const TableScreen &current = shown();
     if (current.fond.isEmpty()) {
         // An exercise without any screen ends at once, with nothing scored.
@@ -146,7 +141,6 @@ void Kestrin::AfficheEcran(int number) {
         }
         poubelle->raise();
         raiseFrame();
-        QCoreApplication::processEvents();
         Support_Fond->setEnabled(true);
     }
     PresenteSuivant();
@@ -158,14 +152,9 @@ void Kestrin::PresenteSuivant() {
         return;
     }
     // The item lies hidden at the presentation place and first shows after 500 ms.
-    Minuterie->start();
-}
-
-void Kestrin::blink() {
-    if (model_.presented() > 0) {
-        QLabel *item = vue[model_.presented()];
-        item->setVisible(!item->isVisible());
-    }
+    QLabel *item = vue[model_.presented()];
+    Minuterie->start(
+        500, -1, [item](bool on) { item->setVisible(on); }, false);
 }
 
 void Kestrin::clickCell(int item) {
@@ -180,9 +169,9 @@ void Kestrin::clickCell(int item) {
         TwipsStage::program().move(vue[item], TwipsStage::twipsOf(Destination[item]).topLeft());
         vue[item]->show();
         Destination[item]->hide();
-        QCoreApplication::processEvents();
-        play(state().ressource(QStringLiteral("appphoto.wav")), SoundChannel::Return::AtEnd);
-        PresenteSuivant();
+        // The next item comes once the sound has played; clicks wait meanwhile.
+        playToEnd(state().ressource(QStringLiteral("appphoto.wav")));
+        flow().then([this] { PresenteSuivant(); });
         return;
     }
 }
@@ -199,9 +188,11 @@ void Kestrin::clickBin() {
         Minuterie->stop();
         vue[item]->hide();
         showBin("POUB_O.BMP");
-        play(state().ressource(QStringLiteral("wiipp.wav")), SoundChannel::Return::AtEnd);
-        showBin("POUB_F.BMP");
-        PresenteSuivant();
+        playToEnd(state().ressource(QStringLiteral("wiipp.wav")));
+        flow().then([this] {
+            showBin("POUB_F.BMP");
+            PresenteSuivant();
+        });
         return;
     }
 }

@@ -6,7 +6,7 @@
 
 #include <array>
 
-class QTimer;
+class Blinker;
 
 // Kestrin, the double-entry table player: items presented one at a time, blinking,
 // are clicked into their cell of the drawn table; decoys go to the bin; models
@@ -25,7 +25,8 @@ public:
     std::array<ClickLabel *, kItems + 1> Destination{};
     QLabel *Origine;
     ClickLabel *poubelle;
-    QTimer *Minuterie;
+    // The blinking of the item presented.
+    Blinker *Minuterie;
 
 protected:
     void AfficheEcran(int number) override;
@@ -38,7 +39,6 @@ private:
     void clickCell(int item);
     void clickBin();
     void clickBeside();
-    void blink();
     void showBin(const char *picture);
 
     TableModel model_;

@@ -56,8 +56,7 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
 
     connect(liste_Exos, &QListWidget::currentRowChanged, this, &Appel_granules::select);
     connect(etiq_reussi, &ClickLabel::clicked, this, [this] {
-        Services::sound().JoueSon(context_.folders.ressource(QStringLiteral("0E.mp3")),
-                                  SoundChannel::Return::AtOnce);
+        Services::sound().JoueSon(context_.folders.ressource(QStringLiteral("0E.mp3")));
     });
     connect(Btn_Travailler, &ClickLabel::clicked, this, [this] {
         if (Btn_Travailler->property("Tag").toString() == QLatin1String("True")) {

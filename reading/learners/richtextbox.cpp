@@ -56,10 +56,21 @@ int RichTextBox::widthFor(const QString &text, const QString &family, double poi
     return measure(text, family, points) + kMargins;
 }
 
+namespace {
+
+// The letters of a word, and those that rise and fall furthest: words of one row
+// are written at one size on one line, whatever letters each has.
+QRectF inkOf(const QFontMetricsF &metrics, const QString &text) {
+    return metrics.tightBoundingRect(text).united(
+        metrics.tightBoundingRect(QStringLiteral("lhdpgjÉ")));
+}
+
+} // namespace
+
 bool RichTextBox::fitsHeight(const QString &text, const QString &family, double points) const {
     const TwipsStage &stage = TwipsStage::program();
     const QFont font = stage.font(SymbolGlyphs::family(family), points);
-    const double letters = QFontMetricsF(font).tightBoundingRect(text).height();
+    const double letters = inkOf(QFontMetricsF(font), text).height();
     return letters + 2 * (kClearance + kBorder) <=
            stage.toPixels(TwipsStage::twipsOf(this)).height();
 }
@@ -104,7 +115,7 @@ void RichTextBox::placeLine() {
     double offset = (height - letters) / 2 - (metrics.ascent() - above);
     // The word's own letters stay inside the box: a tail below the line is raised,
     // and the top of a tall letter comes first.
-    const QRectF ink = metrics.tightBoundingRect(toPlainText());
+    const QRectF ink = inkOf(metrics, toPlainText());
     const double foot = offset + metrics.ascent() + ink.bottom();
     if (foot > height - kClearance) {
         offset -= foot - (height - kClearance);

@@ -3,12 +3,14 @@
 #include "clicklabel.h"
 #include "designcontrols.h"
 #include "dialogs.h"
+#include "flow.h"
 #include "homeframes.h"
+#include "inputhold.h"
 #include "picturebox.h"
 #include "pictures.h"
 #include "programexit.h"
-#include "screenplace.h"
 #include "richtextbox.h"
+#include "screenplace.h"
 #include "services.h"
 #include "soundchannel.h"
 #include "speech.h"
@@ -28,7 +30,7 @@ constexpr QSize kCross{555, 375};
 ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWidget *parent,
                                QSize inner)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), context_(context),
-      line_(context.currentExerciseLine) {
+      line_(context.currentExerciseLine), flow_(new Flow(this)) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Tilvano"));
     setModal(true);
@@ -61,6 +63,8 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
                                      kCross.width(), kCross.height()},
                                     QStringLiteral("Quitter le programme"));
     connect(Btn_Quitter, &ClickLabel::clicked, this, &ExerciseScreen::quit);
+    auto *hold = new InputHold(this, *flow_, this);
+    hold->letThrough(Btn_Quitter);
 
     Btn_Ok =
         DesignControls::picture(this, QStringLiteral("Btn_Ok"),
@@ -147,8 +151,7 @@ QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, co
     PlaceImage(picture, frame, context_.folders.wordPicture(stem));
     Services::sound().prepare(context_.folders.wordSound(stem));
     connect(picture, &ClickLabel::clicked, this, [this, picture] {
-        Services::sound().JoueSon(context_.folders.wordSound(picture->property("Tag").toString()),
-                                  SoundChannel::Return::AtOnce);
+        Services::sound().JoueSon(context_.folders.wordSound(picture->property("Tag").toString()));
     });
     return picture;
 }
@@ -170,7 +173,7 @@ void ExerciseScreen::verdict(bool right) {
 }
 
 void ExerciseScreen::playRessource(const QString &name) {
-    Services::sound().JoueSon(context_.folders.ressourceSound(name), SoundChannel::Return::AtOnce);
+    Services::sound().JoueSon(context_.folders.ressourceSound(name));
 }
 
 void ExerciseScreen::finish() {
@@ -198,6 +201,7 @@ void ExerciseScreen::sayInstruction() {
         playRessource(code);
     } else {
         Services::speech().speak(Etiq_Consigne->text());
+        flow_->waitForSound(Services::sound());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QRect>
 
 class ClickLabel;
+class Flow;
 class PictureBox;
 class QLabel;
 class RichTextBox;
@@ -32,7 +33,8 @@ struct ScreenClick {
 };
 
 // What every exercise screen shares: the modal white window, the instruction
-// label that says itself again, the quit cross, the answer button with its
+// label that says itself again (the screen taking no click until it has been
+// spoken), the quit cross, the answer button with its
 // states, the word pictures that play their word, the focus sink and the
 // feedback of a verdict. A screen states only its own layout, words and checking.
 class ExerciseScreen : public QDialog {
@@ -126,4 +128,6 @@ private:
     QString judgeTag_;
     QString tryAgainTag_ = QStringLiteral("corrige");
     bool finishing_ = false;
+    // The instruction being spoken: the child's clicks wait until it has been said.
+    Flow *flow_;
 };

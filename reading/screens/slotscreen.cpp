@@ -5,8 +5,6 @@
 #include "richtextbox.h"
 #include "twipsstage.h"
 
-#include <QCoreApplication>
-
 SlotScreen::SlotScreen(TilvanoContext &context, const QString &name, QWidget *parent, QSize inner,
                        AfterRight afterRight)
     : ExerciseScreen(context, name, parent, inner), afterRight_(afterRight) {
@@ -36,9 +34,7 @@ void SlotScreen::clickPiece(int piece) {
         const QPoint slot = slotPlace(piece);
         // The box leaves its home before it appears in its slot, never drawn in both.
         box->hide();
-        QCoreApplication::processEvents();
         TwipsStage::program().move(box, slot);
-        QCoreApplication::processEvents();
         box->show();
     }
     focusSink();

@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -145,7 +146,6 @@ void Form1::connectKeyboard() {
         frame->RetireClavier();
         frame->hide();
         supportChoix_->hide();
-        QCoreApplication::processEvents();
         openLessons();
     });
     connect(frame->Btn_Bilan, &ClickLabel::clicked, this, [this, frame] {
@@ -170,9 +170,12 @@ void Form1::connectRewards() {
     connect(supportOnJoue_->Btn_JeuOui, &ClickLabel::clicked, this, [this] {
         // One game at a time: the frame stays inactive until the game has ended.
         supportOnJoue_->setActive(false);
-        Services::processes().LanceEtAttend(companionGame());
-        supportOnJoue_->setActive(true);
-        Btn_Quitter(1);
+        Services::processes().LanceEtAttend(companionGame(), [form = QPointer<Form1>(this)](bool) {
+            if (form != nullptr) {
+                form->supportOnJoue_->setActive(true);
+                form->Btn_Quitter(1);
+            }
+        });
     });
     connect(supportOnJoue_->Btn_JeuNon, &ClickLabel::clicked, this, [this] { Btn_Quitter(1); });
     connect(supportBilan_->Btn_Quitter, &ClickLabel::clicked, this, [this] { Btn_Quitter(2); });
@@ -182,8 +185,7 @@ void Form1::connectRewards() {
 void Form1::playTag(const QWidget *label) {
     const QString tag = label->property("Tag").toString();
     if (!tag.isEmpty()) {
-        Services::sound().JoueSon(context_.folders.ressourceSound(tag),
-                                  SoundChannel::Return::AtOnce);
+        Services::sound().JoueSon(context_.folders.ressourceSound(tag));
     }
 }
 

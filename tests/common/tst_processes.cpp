@@ -27,17 +27,30 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         ChildProcessLauncher launcher;
-        QVERIFY(launcher.LanceEtAttend(program));
-        QVERIFY2(elapsed.elapsed() >= 550, qPrintable(QString::number(elapsed.elapsed())));
+        QList<bool> ended;
+        qint64 endedAfter = 0;
+        launcher.LanceEtAttend(program, [&](bool ran) {
+            ended.append(ran);
+            endedAfter = elapsed.elapsed();
+        });
+        // The call returns at once; the program's end comes later, once.
+        QVERIFY(elapsed.elapsed() < 300);
+        QTRY_COMPARE_WITH_TIMEOUT(ended, QList<bool>{true}, 5000);
+        QVERIFY2(endedAfter >= 550, qPrintable(QString::number(endedAfter)));
         QVERIFY2(ticks >= 5, "events run while the program runs");
+        QTest::qWait(100);
+        QCOMPARE(ended.size(), 1);
     }
 
-    void missingProgramReturnsAtOnce() {
+    void aMissingProgramEndsAtOnce() {
         QTemporaryDir dir;
         QElapsedTimer elapsed;
         elapsed.start();
         ChildProcessLauncher launcher;
-        QVERIFY(!launcher.LanceEtAttend(dir.filePath(QStringLiteral("vosk/vosk.exe"))));
+        QList<bool> ended;
+        launcher.LanceEtAttend(dir.filePath(QStringLiteral("vosk/vosk.exe")),
+                               [&](bool ran) { ended.append(ran); });
+        QTRY_COMPARE_WITH_TIMEOUT(ended, QList<bool>{false}, 2000);
         QVERIFY(elapsed.elapsed() < 2000);
     }
 };

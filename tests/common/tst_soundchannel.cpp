@@ -28,8 +28,8 @@ private Q_SLOTS:
 
     void everyCallStopsThePreviousSound() {
         RecordingSoundChannel channel;
-        channel.JoueSon(existing_, SoundChannel::Return::AtOnce);
-        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), SoundChannel::Return::AtOnce);
+        channel.JoueSon(existing_);
+        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")));
         QCOMPARE(channel.stops, 2);
         QCOMPARE(channel.played,
                  (QStringList{existing_, dir_.filePath(QStringLiteral("absent.mp3"))}));
@@ -83,10 +83,17 @@ class TestSdlSoundChannel : public QObject {
     QString wav_;
     QString longMp3_;
 
+    // From the call to the channel's end signal; a sound that cannot be played ends
+    // at once.
     static qint64 timeToEnd(SdlSoundChannel &channel, const QString &path) {
         QElapsedTimer timer;
         timer.start();
-        channel.JoueSonAttente(path, 100, 100);
+        // The end of the sound it cuts comes within the call.
+        channel.JoueSon(path);
+        QSignalSpy ended(&channel, &SoundChannel::ended);
+        if (channel.isPlaying()) {
+            ended.wait(20000);
+        }
         return timer.elapsed();
     }
 
@@ -123,7 +130,7 @@ private Q_SLOTS:
         SdlSoundChannel channel;
         QElapsedTimer timer;
         timer.start();
-        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
+        channel.JoueSon(longMp3_);
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY(channel.isPlaying());
         channel.stop();
@@ -132,9 +139,9 @@ private Q_SLOTS:
 
     void missingFileStopsThePlayingSound() {
         SdlSoundChannel channel;
-        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
+        channel.JoueSon(longMp3_);
         QTRY_VERIFY(channel.isPlaying());
-        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")), SoundChannel::Return::AtOnce);
+        channel.JoueSon(dir_.filePath(QStringLiteral("absent.mp3")));
         QVERIFY(!channel.isPlaying());
         QTest::qWait(300);
         QVERIFY(!channel.isPlaying());
@@ -142,7 +149,7 @@ private Q_SLOTS:
 
     void secondSoundCutsTheFirst() {
         SdlSoundChannel channel;
-        channel.JoueSon(longMp3_, SoundChannel::Return::AtOnce);
+        channel.JoueSon(longMp3_);
         QTRY_VERIFY(channel.isPlaying());
         // Waiting on the short sound ends with it: the long one is gone.
         const qint64 elapsed = timeToEnd(channel, wav_);
@@ -157,10 +164,7 @@ private Q_SLOTS:
         file.write(QByteArray(4096, '\x5a'));
         file.close();
         SdlSoundChannel channel;
-        QElapsedTimer timer;
-        timer.start();
-        channel.JoueSonAttente(garbage, 100, 100);
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timeToEnd(channel, garbage) < 5000);
         QVERIFY(!channel.isPlaying());
         // The channel still plays the next sound.
         QVERIFY(timeToEnd(channel, wav_) >= 450);

@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 class TestSoundServer : public QObject {
@@ -59,7 +60,7 @@ private Q_SLOTS:
         QList<double> late;
         for (int play = 0; play < 20; ++play) {
             const Clock::time_point called = Clock::now();
-            channel_->JoueSon(file, SoundChannel::Return::AtOnce);
+            channel_->JoueSon(file);
             QTest::qWait(450);
             const auto delay = recorder_->delayToSound(called);
             heard += delay ? 1 : 0;
@@ -75,9 +76,9 @@ private Q_SLOTS:
 
     void aNewSoundCutsThePlayingOne() {
         const Clock::time_point called = Clock::now();
-        channel_->JoueSon(long_, SoundChannel::Return::AtOnce);
+        channel_->JoueSon(long_);
         QTest::qWait(300);
-        channel_->JoueSon(wav_, SoundChannel::Return::AtOnce);
+        channel_->JoueSon(wav_);
         QTest::qWait(1200);
         const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
         QVERIFY(!spans.isEmpty());
@@ -93,7 +94,9 @@ private Q_SLOTS:
             Fixtures::makeTone(dir_.path(), QStringLiteral("attente.wav"), 0.6, &error);
         QVERIFY2(!tone.isEmpty(), qPrintable(error));
         const Clock::time_point called = Clock::now();
-        channel_->JoueSonAttente(tone, 100, 100);
+        QSignalSpy ended(channel_.get(), &SoundChannel::ended);
+        channel_->JoueSon(tone);
+        QVERIFY(!ended.isEmpty() || ended.wait(5000));
         const double waited = since(called, Clock::now());
         QTest::qWait(200);
         const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
@@ -114,19 +117,21 @@ private Q_SLOTS:
         file.write(QByteArray("ID3") + QByteArray(4096, '\x5a'));
         file.close();
         const Clock::time_point before = Clock::now();
-        channel_->JoueSon(damaged, SoundChannel::Return::AtOnce);
+        channel_->JoueSon(damaged);
         QTest::qWait(300);
         QVERIFY(!recorder_->delayToSound(before));
         const Clock::time_point called = Clock::now();
-        channel_->JoueSon(wav_, SoundChannel::Return::AtOnce);
+        channel_->JoueSon(wav_);
         QTest::qWait(450);
         QVERIFY(recorder_->delayToSound(called));
     }
 
     void speechIsHeard() {
         EspeakSpeech speech(*channel_);
+        QSignalSpy ended(channel_.get(), &SoundChannel::ended);
         const Clock::time_point called = Clock::now();
         speech.speak(QStringLiteral("Montre les vaches."));
+        QVERIFY(ended.wait(10000));
         QTest::qWait(200);
         const QList<SinkRecorder::Span> spans = recorder_->loudSpans(called);
         QVERIFY(!spans.isEmpty());

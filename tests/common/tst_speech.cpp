@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtEndian>
 #include <QTest>
 
@@ -39,15 +40,20 @@ private Q_SLOTS:
         QCOMPARE(channel.played, QStringList{QStringLiteral("<wave>")});
     }
 
-    void speakReturnsWhenTheSentenceIsSpoken() {
+    void theChannelEndsWhenTheSentenceIsSpoken() {
         SdlSoundChannel channel;
         EspeakSpeech speech(channel);
         const QString sentence = QStringLiteral("Montre les mots qui commencent par le son a.");
         const QByteArray wave = EspeakSpeech::synthesize(sentence);
         const qint64 duration = qint64(wave.size() - 44) * 1000 / (2 * 22050);
+        QSignalSpy ended(&channel, &SoundChannel::ended);
         QElapsedTimer timer;
         timer.start();
         speech.speak(sentence);
+        // The call returns at once; the program goes on while the sentence plays.
+        QVERIFY(timer.elapsed() < duration / 2);
+        QVERIFY(channel.isPlaying());
+        QVERIFY(ended.wait(int(duration) + 5000));
         QVERIFY2(timer.elapsed() >= duration * 8 / 10,
                  qPrintable(QStringLiteral("%1 of %2 ms").arg(timer.elapsed()).arg(duration)));
         QVERIFY(!channel.isPlaying());

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "attente.h"
 #include "fixtures.h"
+#include "flow.h"
 #include "handoff.h"
 #include "playerstate.h"
+#include "playerwindow.h"
 #include "recorders.h"
 #include "services.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 // A player's program folder with its exercises and resources folders, in a
 // temporary folder of its own for the hand-off files and the learner list, the
@@ -32,11 +34,21 @@ public:
     // Before each test of a player's window: its sounds recorded, its pauses of a tick
     // of 1 ms, no hand-off file left by the test before.
     RecordingSoundChannel *startTest() {
-        Attente::setTickMs(1);
+        Flow::setTickMs(1);
         QFile::remove(Handoff::presentePath());
         QFile::remove(Handoff::voskPath());
         return recordSound();
     }
+    // Lets the pauses that the player started run out (each in ticks of 1 ms).
+    static void settle(const PlayerWindow &player) {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isWaiting(), 10000);
+    }
+    // The child's click on a control of the player, and the pauses it starts.
+    static void click(const PlayerWindow &player, QWidget *control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        settle(player);
+    }
+
     // What vosk.dat tells the companion game, empty when there is no such file.
     static QString vosk() {
         QFile file(Handoff::voskPath());

@@ -84,9 +84,9 @@ public:
 
 class RecordingProcesses : public ProcessLauncher {
 public:
-    bool LanceEtAttend(const QString &program) override {
+    void LanceEtAttend(const QString &program, Ended ended) override {
         started.append(program);
-        return true;
+        ended(true);
     }
     QStringList started;
 };

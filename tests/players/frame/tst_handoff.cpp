@@ -1,13 +1,10 @@
-#include "attente.h"
 #include "fixtures.h"
 #include "handoff.h"
 #include "testmain.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -79,17 +76,6 @@ private Q_SLOTS:
         Handoff::storeScore(100);
         QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("\r\n[SCORE]100\r\n"));
         QCOMPARE(Handoff::formatScore(7.2), QStringLiteral("007"));
-    }
-
-    void waitsCountTicksWithEventsRunning() {
-        bool sawWaiting = false;
-        QTimer::singleShot(100, [&sawWaiting] { sawWaiting = Attente::isWaiting(); });
-        QElapsedTimer timer;
-        timer.start();
-        Attente::wait(10);
-        QVERIFY2(timer.elapsed() >= 280, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(sawWaiting);
-        QVERIFY(!Attente::isWaiting());
     }
 };
 

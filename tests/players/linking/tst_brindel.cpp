@@ -1,9 +1,10 @@
-#include "attente.h"
 #include "bilanrecapitulatif.h"
+#include "blinker.h"
 #include "brindel.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "flow.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "linkline.h"
@@ -65,8 +66,8 @@ class TestBrindel : public QObject {
         return state_.ressourcFolder + QLatin1String(name);
     }
     static void link(Brindel &brindel, int left, int right) {
-        QTest::mouseClick(brindel.boutonG[left], Qt::LeftButton);
-        QTest::mouseClick(brindel.boutonD[right], Qt::LeftButton);
+        PlayerFixture::click(brindel, brindel.boutonG[left]);
+        PlayerFixture::click(brindel, brindel.boutonD[right]);
     }
 
 private Q_SLOTS:
@@ -114,12 +115,12 @@ private Q_SLOTS:
         QCOMPARE(sound_->played.last(), ressource("loupe.wav"));
         link(brindel, 2, 1);
         QCOMPARE(brindel.model().errors(), 2);
-        QTest::mouseClick(brindel.boutonG[1], Qt::LeftButton);
+        PlayerFixture::click(brindel, brindel.boutonG[1]);
         QCOMPARE(sound_->played.last(), ressource("pointe.wav"));
-        QVERIFY(brindel.Minuterie_clign->isActive());
-        QTest::mouseClick(brindel.boutonD[1], Qt::LeftButton);
+        QVERIFY(brindel.Minuterie_clign->isBlinking());
+        PlayerFixture::click(brindel, brindel.boutonD[1]);
         QCOMPARE(sound_->played.last(), ressource("trouve.wav"));
-        QVERIFY(!brindel.Minuterie_clign->isActive());
+        QVERIFY(!brindel.Minuterie_clign->isBlinking());
         QVERIFY(brindel.lien[1]->isVisible());
         const QRect left = TwipsStage::twipsOf(dot);
         const QRect right = TwipsStage::twipsOf(label);
@@ -129,7 +130,7 @@ private Q_SLOTS:
                        right.top() + right.height() / 2));
         QCOMPARE(brindel.lien[1]->colour(), Palette::couleur(12));
         QCOMPARE(brindel.lien[1]->lineWidth(), 3);
-        QTest::mouseClick(brindel.boutonD[1], Qt::LeftButton);
+        PlayerFixture::click(brindel, brindel.boutonD[1]);
         QCOMPARE(sound_->played.last(), ressource("plouf.wav"));
         for (int pair = 2; pair <= 6; ++pair) {
             link(brindel, pair, pair);
@@ -154,8 +155,8 @@ private Q_SLOTS:
             QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Relie les éléments"));
             QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
         });
-        QTest::mouseClick(brindel.boutonD[2], Qt::LeftButton);
-        QTest::mouseClick(brindel.boutonG[2], Qt::LeftButton);
+        PlayerFixture::click(brindel, brindel.boutonD[2]);
+        PlayerFixture::click(brindel, brindel.boutonG[2]);
 
         QStringList lines = shown.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Sciences - Les petits et leurs parents"));
@@ -250,6 +251,7 @@ private Q_SLOTS:
             QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
         });
         QTest::keyClick(&brindel, Qt::Key_Escape);
+        PlayerFixture::settle(brindel);
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
         QCOMPARE(ended_, 1);
     }

@@ -1,8 +1,8 @@
-#include "attente.h"
 #include "bilanrecapitulatif.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "flow.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "modalwatch.h"
@@ -75,7 +75,7 @@ class TestZalmon : public QObject {
     }
     static void click(Zalmon &zalmon, const QList<int> &items) {
         for (const int item : items) {
-            QTest::mouseClick(zalmon.vue[item], Qt::LeftButton);
+            PlayerFixture::click(zalmon, zalmon.vue[item]);
         }
     }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(zalmon.vue[6]->cursor().shape(), Qt::ArrowCursor);
 
         // A fixed item is a click beside; the third slot gets a wrong item.
-        QTest::mouseClick(zalmon.vue[6], Qt::LeftButton);
+        PlayerFixture::click(zalmon, zalmon.vue[6]);
         QCOMPARE(sound_->played.last(), ressource("plouf.wav"));
         click(zalmon, {1, 2, 4});
         QCOMPARE(placeOf(zalmon.vue[4]), slotPlace(3));
@@ -224,6 +224,8 @@ private Q_SLOTS:
             QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
         });
         QTest::keyClick(&zalmon, Qt::Key_Escape);
+        PlayerFixture::settle(zalmon);
+        PlayerFixture::settle(zalmon);
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
         QCOMPARE(ended_, 1);
     }

@@ -1,8 +1,8 @@
-#include "attente.h"
 #include "bilanrecapitulatif.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "flow.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "modalwatch.h"
@@ -102,23 +102,23 @@ private Q_SLOTS:
 
         // A click on the written instruction says it again; it is no click beside.
         sound_->played.clear();
-        QTest::mouseClick(quivet.Etiqu_consigne, Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.Etiqu_consigne);
         QCOMPARE(sound_->played, QStringList{state_.partiesFolder + QStringLiteral("vaches.wav")});
         clickBeside(quivet);
         QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("pointe.wav"));
-        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[2]);
         QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("loupe.wav"));
         QVERIFY(quivet.repere_perduD[2]->isVisible() && quivet.repere_perduG[2]->isVisible());
-        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
         QVERIFY(quivet.repere_gagne[1]->isVisible());
         QCOMPARE(quivet.currentScreen(), 1);
-        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[3]);
         QCOMPARE(quivet.currentScreen(), 2);
         // Screen 2: every zone is to find, so a click beside them is a miss.
         QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("magie2.wav"));
         clickBeside(quivet);
         QCOMPARE(sound_->played.last(), state_.ressourcFolder + QStringLiteral("loupe.wav"));
-        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
 
         QString shown;
         const auto watch1 = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
@@ -126,7 +126,7 @@ private Q_SLOTS:
             QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Pointe les éléments"));
             QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
         });
-        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[2]);
 
         QStringList lines = shown.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Lecture - Les animaux de la ferme"));
@@ -170,33 +170,42 @@ private Q_SLOTS:
         quivet.show();
         quivet.DemarreExercice(QStringLiteral("ferme.dat"));
         if (trap) {
-            QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+            PlayerFixture::click(quivet, quivet.bouton[2]);
         }
-        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
-        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
-        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
-        QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
+        PlayerFixture::click(quivet, quivet.bouton[3]);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
+        PlayerFixture::click(quivet, quivet.bouton[2]);
         QCOMPARE(quivet.Etiqu_score->text(), score);
         QCOMPARE(PlayerFixture::vosk(), QString::fromLatin1(vosk));
         QCOMPARE(ended_, 1);
     }
 
-    void aFoundZoneBlinksThenTheNextScreenComesAfterItsPause() {
-        Attente::setTickMs(30);
+    void aFoundZoneBlinksWhileTheChildGoesOn() {
+        Flow::setTickMs(30);
         state_.threshold = -1;
         Quivet quivet(state_, [] { return QString(); });
         quivet.resize(800, 600);
         quivet.show();
         quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+        // The second zone is answered while the first one's frame blinks.
         QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
+        QVERIFY(!quivet.isWaiting());
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
-        // Three blinks of 4 ticks, then 20 ticks before screen 2, at 30 ms a tick.
-        QVERIFY2(clock.elapsed() >= (3 * 4 + 20) * 30 - 30,
-                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(quivet.bouton[3]->property("Tag").toString(), QStringLiteral("G"));
+        // The screen is done: its frame blinks during the pause of 20 ticks.
+        QVERIFY(quivet.isWaiting());
+        QTRY_VERIFY(quivet.repere_gagne[3]->isHidden());
+        QTRY_VERIFY(quivet.repere_gagne[3]->isVisible());
+        PlayerFixture::settle(quivet);
+        QVERIFY2(clock.elapsed() >= 20 * 30 - 30, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(quivet.currentScreen(), 2);
         QVERIFY(quivet.repere_gagne[3]->isHidden());
+        // Both zones counted once, as found.
+        QVERIFY(quivet.record().contains(QStringLiteral("Ecran n°1")));
+        QVERIFY(!quivet.record().contains(QStringLiteral("échec")));
     }
 
     // While the child works on a screen, the next screen's background is decoded: it
@@ -217,8 +226,8 @@ private Q_SLOTS:
         QVERIFY(sound_->prepared.contains(state_.partiesFolder + QStringLiteral("vagues.wav")));
         QTest::qWait(500);
         QVERIFY(QFile::remove(state_.partiesFolder + QStringLiteral("plage.jpg")));
-        QTest::mouseClick(quivet.bouton[1], Qt::LeftButton);
-        QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
+        PlayerFixture::click(quivet, quivet.bouton[3]);
         QCOMPARE(quivet.currentScreen(), 2);
         QVERIFY(dialogs->warnings.isEmpty());
         QCOMPARE(quivet.Support_Fond->pixmap().size(), QSize(320, 240));
@@ -250,6 +259,7 @@ private Q_SLOTS:
         const auto watch2 = onModal<conf_ab>(
             [](conf_ab *question) { QTest::mouseClick(question->Etiqu_annuler, Qt::LeftButton); });
         QTest::keyClick(&quivet, Qt::Key_Escape);
+        PlayerFixture::settle(quivet);
         QCOMPARE(quivet.currentScreen(), 1);
         QVERIFY(quivet.bouton[1]->isVisible());
 
@@ -262,7 +272,7 @@ private Q_SLOTS:
             QCOMPARE(window->Etiqu_note->text(), QString());
             window->accept();
         });
-        QTest::mouseClick(quivet.Zone_quitter, Qt::LeftButton);
+        PlayerFixture::click(quivet, quivet.Zone_quitter);
         QVERIFY(shown.contains(QStringLiteral("$[R]Exercice interrompu !      Durée : 00:")));
         QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
                                  KeyFile::LitFichier(Handoff::presentePath())),

@@ -1,8 +1,8 @@
-#include "attente.h"
 #include "bilanrecapitulatif.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "flow.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "modalwatch.h"
@@ -92,9 +92,9 @@ class TestTamsor : public QObject {
     static void handle(Tamsor &tamsor) {
         const int piece = tamsor.model().current();
         if (tamsor.vue[piece]->property("Tag").toString() == QLatin1String("Parasite")) {
-            QTest::mouseClick(tamsor.Zone_Poubelle, Qt::LeftButton);
+            PlayerFixture::click(tamsor, tamsor.Zone_Poubelle);
         } else {
-            QTest::mouseClick(tamsor.Origine[piece], Qt::LeftButton);
+            PlayerFixture::click(tamsor, tamsor.Origine[piece]);
         }
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void aWholeExerciseInChoiceMode() {
         state_.threshold = -1;
         // Ticks long enough for the lid's pictures to be seen at each of its steps.
-        Attente::setTickMs(6);
+        Flow::setTickMs(6);
         QStringList answers{QString()};
         Tamsor tamsor(state_, [&answers] { return answers.takeFirst(); });
         tamsor.resize(800, 600);
@@ -195,9 +195,9 @@ private Q_SLOTS:
                      .arg(placeOf(first).y(), 5, 10, QLatin1Char('0')));
         // One wrong answer: an active piece to the bin, or a stray one to a place.
         if (first >= 8) {
-            QTest::mouseClick(tamsor.Origine[0], Qt::LeftButton);
+            PlayerFixture::click(tamsor, tamsor.Origine[0]);
         } else {
-            QTest::mouseClick(tamsor.Zone_Poubelle, Qt::LeftButton);
+            PlayerFixture::click(tamsor, tamsor.Zone_Poubelle);
         }
         QCOMPARE(sound_->played.last(), ressource("loupe.wav"));
         QCOMPARE(tamsor.model().current(), first);
@@ -281,6 +281,7 @@ private Q_SLOTS:
             QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
         });
         QTest::keyClick(&tamsor, Qt::Key_Escape);
+        PlayerFixture::settle(tamsor);
         // Not the answer of an earlier exercise: this one was not won.
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
         QCOMPARE(ended_, 1);

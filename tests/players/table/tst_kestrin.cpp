@@ -1,8 +1,9 @@
-#include "attente.h"
 #include "bilanrecapitulatif.h"
+#include "blinker.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "flow.h"
 #include "handoff.h"
 #include "kestrin.h"
 #include "keyfile.h"
@@ -61,9 +62,9 @@ class TestKestrin : public QObject {
     static void putAway(Kestrin &kestrin) {
         const int item = kestrin.model().presented();
         if (kestrin.vue[item]->property("Tag").toString() == QLatin1String("parasite")) {
-            QTest::mouseClick(kestrin.poubelle, Qt::LeftButton);
+            PlayerFixture::click(kestrin, kestrin.poubelle);
         } else {
-            QTest::mouseClick(kestrin.Destination[item], Qt::LeftButton);
+            PlayerFixture::click(kestrin, kestrin.Destination[item]);
         }
     }
 
@@ -107,14 +108,14 @@ private Q_SLOTS:
         const int first = kestrin.model().presented();
         QCOMPARE(placeOf(kestrin.vue[first]), QPoint(600, 600));
         QVERIFY(kestrin.vue[first]->isHidden());
-        QVERIFY(kestrin.Minuterie->isActive());
+        QVERIFY(kestrin.Minuterie->isBlinking());
         QTRY_VERIFY_WITH_TIMEOUT(kestrin.vue[first]->isVisible(), 2000);
 
         // One wrong answer: the item stays presented and goes on blinking.
         if (first == 4) {
-            QTest::mouseClick(kestrin.Destination[1], Qt::LeftButton);
+            PlayerFixture::click(kestrin, kestrin.Destination[1]);
         } else {
-            QTest::mouseClick(kestrin.poubelle, Qt::LeftButton);
+            PlayerFixture::click(kestrin, kestrin.poubelle);
         }
         QCOMPARE(sound_->played.last(), ressource("loupe.wav"));
         QCOMPARE(kestrin.model().presented(), first);
@@ -200,12 +201,14 @@ private Q_SLOTS:
         const auto keep = onModal<conf_ab>(
             [](conf_ab *question) { QTest::mouseClick(question->Etiqu_annuler, Qt::LeftButton); });
         QTest::keyClick(&kestrin, Qt::Key_Escape);
-        QVERIFY(kestrin.Minuterie->isActive());
+        PlayerFixture::settle(kestrin);
+        QVERIFY(kestrin.Minuterie->isBlinking());
         const auto leave = onModal<conf_ab>([](conf_ab *question) {
             QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
         });
         QTest::keyClick(&kestrin, Qt::Key_Escape);
-        QVERIFY(!kestrin.Minuterie->isActive());
+        PlayerFixture::settle(kestrin);
+        QVERIFY(!kestrin.Minuterie->isBlinking());
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
         QCOMPARE(ended_, 1);
     }

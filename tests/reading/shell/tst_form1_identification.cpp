@@ -357,16 +357,16 @@ private Q_SLOTS:
         click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
         click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
         auto *yes = child<PictureBox>(QStringLiteral("Btn_JeuOui"));
-        bool inactiveWhileRunning = false;
-        QTimer::singleShot(
-            200, [&inactiveWhileRunning, yes] { inactiveWhileRunning = !yes->isEnabled(); });
         QElapsedTimer timer;
         timer.start();
         click(yes);
+        // The click returns at once; the frame waits, inactive, for the game's end.
+        QVERIFY(timer.elapsed() < 400);
+        QVERIFY(!yes->isEnabled());
+        QVERIFY(visible(QStringLiteral("Support_OnJoue")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("Support_Choix")), 5000);
         QVERIFY(timer.elapsed() >= 450);
-        QVERIFY(inactiveWhileRunning);
         QVERIFY(yes->isEnabled());
-        QVERIFY(visible(QStringLiteral("Support_Choix")));
         QVERIFY(!visible(QStringLiteral("Support_OnJoue")));
     }
 
@@ -383,7 +383,7 @@ private Q_SLOTS:
         click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
         QVERIFY(child<QLabel>(QStringLiteral("Image_Tobrin"))->pixmap().isNull());
         click(child<PictureBox>(QStringLiteral("Btn_JeuOui")));
-        QVERIFY(visible(QStringLiteral("Support_Choix")));
+        QTRY_VERIFY(visible(QStringLiteral("Support_Choix")));
         QVERIFY(dialogs_->warnings.isEmpty());
     }
 
