@@ -55,6 +55,31 @@ QByteArray exerciseText() {
     return text;
 }
 
+// Two screens of three items to order; the first has a decoy, a written instruction
+// and a quit zone.
+QByteArray threeItemsText() {
+    QByteArray text = "[TITRE]Trois\r\n[EXECUTABLE_ASSOCIE]ZALMON.EXE\r\n";
+    for (const QByteArray screen : {"01", "02"}) {
+        text += "[" + screen + "_FOND]fond.jpg\r\n[" + screen + "_NB_ZONES]" +
+                (screen == "01" ? "4" : "3") + "\r\n";
+        for (int k = 1; k <= 3; ++k) {
+            const QByteArray kk = "[" + screen + "_0" + QByteArray::number(k) + "_";
+            text += kk + "VUE_FICHIER]" + QList<QByteArray>{"un", "deux", "trois"}.at(k - 1) +
+                    ".png\r\n";
+            text += kk + "VUE_X]" + QByteArray::number(slotPlace(k).x()) + "\r\n";
+            text += kk + "VUE_Y]" + QByteArray::number(slotPlace(k).y()) + "\r\n";
+            text += kk + "ORIGINE_X]" + QByteArray::number(startPlace(k).x()) + "\r\n";
+            text += kk + "ORIGINE_Y]" + QByteArray::number(startPlace(k).y()) + "\r\n";
+        }
+    }
+    text += "[01_04_VUE_FICHIER]chat.png\r\n[01_04_VUE_TYPE]Parasite\r\n"
+            "[01_04_VUE_X]8000\r\n[01_04_VUE_Y]6000\r\n"
+            "[01_CONSIGNE_ECRITE]Remets les nombres dans l'ordre.\r\n"
+            "[01_CONSIGNE_X]300\r\n[01_CONSIGNE_Y]6600\r\n"
+            "[01_BTN_QUIT]8800|6400|600|600\r\n";
+    return text;
+}
+
 QPoint placeOf(const QWidget *widget) {
     return TwipsStage::twipsOf(widget).topLeft();
 }
@@ -87,6 +112,7 @@ private Q_SLOTS:
             fixture_.addPicture(QLatin1String(name) + QStringLiteral(".png"), QSize(80, 60));
         }
         fixture_.addPartie(QStringLiteral("nombres.dat"), exerciseText());
+        fixture_.addPartie(QStringLiteral("trois.dat"), threeItemsText());
         ProgramExit::setAction([this] { ++ended_; });
     }
 
@@ -190,6 +216,128 @@ private Q_SLOTS:
                                  KeyFile::LitFichier(Handoff::presentePath())),
                  QStringLiteral("070"));
         QCOMPARE(ended_, 1);
+    }
+
+    // The decoy clicked during the verification of a full row: the row is verified
+    // once, and screen 2 waits for the child.
+    void aDecoyClickedDuringTheVerificationSkipsNothing() {
+        Flow::setTickMs(30);
+        state_.threshold = -1;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trois.dat"));
+        for (const int item : {1, 2, 3}) {
+            QTest::mouseClick(zalmon.vue[item], Qt::LeftButton);
+        }
+        QTest::qWait(150);
+        QVERIFY(zalmon.isWaiting());
+        QTest::mouseClick(zalmon.vue[4], Qt::LeftButton);
+        QTest::qWait(7000);
+        QCOMPARE(zalmon.currentScreen(), 2);
+        QVERIFY(!zalmon.isWaiting());
+        QVERIFY(zalmon.record().contains(QStringLiteral("Ecran n°1")));
+        QVERIFY(!zalmon.record().contains(QStringLiteral("Ecran n°2")));
+        QVERIFY(zalmon.record().contains(QStringLiteral("aucune erreur")));
+        for (const int item : {1, 2, 3}) {
+            QCOMPARE(placeOf(zalmon.vue[item]), startPlace(item));
+            QVERIFY(zalmon.vue[item]->isVisible());
+        }
+        QCOMPARE(zalmon.model().errors(), 0);
+    }
+
+    // Whatever the child clicks during a pause, the play goes on as without it.
+    void aClickDuringAPauseChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("afterMs");
+        const QList<QPair<const char *, int>> pauses{
+            {"verification", 0}, {"blink", 150}, {"end of the screen", 390}};
+        for (const auto &[pause, afterMs] : pauses) {
+            for (const char *target :
+                 {"vue(1)", "vue(3)", "vue(4)", "Support_Fond", "Etiqu_consigne"}) {
+                QTest::addRow("%s during the %s", target, pause) << target << afterMs;
+            }
+        }
+    }
+    void aClickDuringAPauseChangesNothing() {
+        QFETCH(QString, target);
+        QFETCH(int, afterMs);
+        // 20 ticks of verification, 3 x 16 of blinks, 20 and 20 to the next screen.
+        Flow::setTickMs(5);
+        state_.threshold = -1;
+        bool clickedInAPause = true;
+        const auto play = [this, &clickedInAPause](const QString &extra, int after) {
+            Zalmon zalmon(state_, [] { return QString(); });
+            zalmon.show();
+            zalmon.DemarreExercice(QStringLiteral("trois.dat"));
+            for (const int item : {1, 2, 3}) {
+                QTest::mouseClick(zalmon.vue[item], Qt::LeftButton);
+            }
+            if (!extra.isEmpty()) {
+                QTest::qWait(after);
+                clickedInAPause = zalmon.isWaiting();
+                QTest::mouseClick(zalmon.findChild<QWidget *>(extra), Qt::LeftButton, {},
+                                  QPoint(2, 2));
+            }
+            PlayerFixture::settle(zalmon);
+            QStringList seen{zalmon.record(), QString::number(zalmon.currentScreen()),
+                             QString::number(zalmon.model().errors()),
+                             QString::number(zalmon.model().outsideClicks())};
+            for (int item = 1; item <= 3; ++item) {
+                seen << QStringLiteral("%1,%2 %3")
+                            .arg(placeOf(zalmon.vue[item]).x())
+                            .arg(placeOf(zalmon.vue[item]).y())
+                            .arg(zalmon.vue[item]->isVisible());
+            }
+            return seen;
+        };
+        const QStringList withClick = play(target, afterMs);
+        QVERIFY(clickedInAPause);
+        QCOMPARE(withClick, play({}, 0));
+    }
+
+    void escapeDuringAPauseAsksAndGoesOnOrEnds_data() {
+        QTest::addColumn<bool>("abandon");
+        QTest::addRow("non: the pause goes on") << false;
+        QTest::addRow("oui: the exercise ends there") << true;
+    }
+    void escapeDuringAPauseAsksAndGoesOnOrEnds() {
+        QFETCH(bool, abandon);
+        state_.threshold = -1;
+        QString shown;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trois.dat"));
+        for (const int item : {1, 2, 3}) {
+            QTest::mouseClick(zalmon.vue[item], Qt::LeftButton);
+        }
+        QVERIFY(zalmon.isWaiting());
+        const auto watch = onModal<conf_ab>([abandon](conf_ab *question) {
+            // The question stays open longer than the whole pause: nothing moves on.
+            QTest::qWait(400);
+            QTest::mouseClick(abandon ? question->Etiqu_abandonner : question->Etiqu_annuler,
+                              Qt::LeftButton);
+        });
+        const auto results = abandon ? onModal<BilanRecapitulatif>([&shown](auto *window) {
+            shown = window->record();
+            QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
+        })
+                                     : nullptr;
+        QTest::keyClick(&zalmon, Qt::Key_Escape);
+        if (abandon) {
+            QVERIFY(shown.contains(QStringLiteral("Exercice interrompu !")));
+            QVERIFY(!shown.contains(QStringLiteral("Ecran n°1")));
+            QVERIFY(!zalmon.isWaiting());
+            // Nothing that the pause had scheduled fires later.
+            QTest::qWait(400);
+            QVERIFY(!zalmon.record().contains(QStringLiteral("Ecran n°1")));
+            QCOMPARE(ended_, 1);
+        } else {
+            QCOMPARE(zalmon.currentScreen(), 1);
+            PlayerFixture::settle(zalmon);
+            QCOMPARE(zalmon.currentScreen(), 2);
+            QVERIFY(zalmon.record().contains(QStringLiteral("Ecran n°1")));
+            QCOMPARE(ended_, 0);
+        }
     }
 
     void gameModeEnds_data() {
