@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <QStringList>
+#include <QTimer>
 
 // Stand-ins for the platform services: they record what the forms ask for.
 
@@ -31,6 +32,34 @@ protected:
         return true;
     }
     void applyVolume(int left, int right) override { volumes.append({left, right}); }
+};
+
+// A recorder whose every sound plays for a while, then ends, as a real one would.
+class TimedSoundChannel : public RecordingSoundChannel {
+public:
+    explicit TimedSoundChannel(int lengthMs) : lengthMs_(lengthMs) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Q_EMIT ended(); });
+    }
+    bool isPlaying() const override { return timer_.isActive(); }
+
+protected:
+    void stopSound() override {
+        RecordingSoundChannel::stopSound();
+        if (timer_.isActive()) {
+            timer_.stop();
+            Q_EMIT ended();
+        }
+    }
+    bool startFile(const QString &path) override {
+        RecordingSoundChannel::startFile(path);
+        timer_.start(lengthMs_);
+        return true;
+    }
+
+private:
+    int lengthMs_;
+    QTimer timer_;
 };
 
 class RecordingSpeech : public Speech {

@@ -292,7 +292,9 @@ private Q_SLOTS:
         };
         const QStringList withClick = play(target, afterMs);
         QVERIFY(clickedInAPause);
-        QCOMPARE(withClick, play({}, 0));
+        // The play without the click, the same for every row.
+        static const QStringList without = play({}, 0);
+        QCOMPARE(withClick, without);
     }
 
     void escapeDuringAPauseAsksAndGoesOnOrEnds_data() {

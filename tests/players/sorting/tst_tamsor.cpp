@@ -258,6 +258,87 @@ private Q_SLOTS:
         QCOMPARE(PlayerFixture::vosk(), QString());
     }
 
+    // Whatever the child clicks while the lid moves, at the end of a screen or while a
+    // model is shown and taken apart, the play goes on as without it.
+    void aClickDuringAPauseChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("pause");
+        for (const char *target :
+             {"Origine(0)", "Origine(5)", "Zone_Poubelle", "Support_Fond", "Etiqu_consigne"}) {
+            for (const char *pause : {"bin", "end of the screen", "model"}) {
+                QTest::addRow("%s during the %s", target, pause) << target << pause;
+            }
+        }
+    }
+    void aClickDuringAPauseChangesNothing() {
+        QFETCH(QString, target);
+        QFETCH(QString, pause);
+        // Ticks of 5 ms, sounds of 60 ms.
+        Flow::setTickMs(5);
+        state_.threshold = 0;
+        bool clickedInAPause = false;
+        const auto play = [&](const QString &extra) -> QStringList {
+            Services::random().setFixedSeed(5);
+            Services::setSound(std::make_unique<TimedSoundChannel>(60));
+            ended_ = 0;
+            Tamsor tamsor(state_, [] { return QString(); });
+            tamsor.show();
+            tamsor.DemarreExercice(QStringLiteral("chambre.dat"));
+            bool clicked = extra.isEmpty();
+            const auto clickNow = [&](int afterMs) {
+                QTest::qWait(afterMs);
+                clickedInAPause = tamsor.isWaiting();
+                QTest::mouseClick(tamsor.findChild<QWidget *>(extra), Qt::LeftButton, {},
+                                  QPoint(2, 2));
+                clicked = true;
+            };
+            while (tamsor.currentScreen() == 1 && tamsor.model().hasPiece()) {
+                const int piece = tamsor.model().current();
+                const bool stray = piece >= 8;
+                QTest::mouseClick(stray ? tamsor.Zone_Poubelle : tamsor.Origine[piece],
+                                  Qt::LeftButton);
+                if (!clicked && stray && pause == QLatin1String("bin")) {
+                    clickNow(20);
+                } else if (!clicked && !tamsor.model().hasPiece() &&
+                           pause == QLatin1String("end of the screen")) {
+                    clickNow(60);
+                } else if (!clicked && !tamsor.model().hasPiece()) {
+                    // Screen 2 shows its model first, then takes it apart.
+                    if (!QTest::qWaitFor([&tamsor] { return tamsor.currentScreen() == 2; }, 5000)) {
+                        return {QStringLiteral("no second screen")};
+                    }
+                    clickNow(30);
+                }
+                if (!QTest::qWaitFor([&tamsor] { return !tamsor.isWaiting(); }, 5000)) {
+                    return {QStringLiteral("stuck in a pause")};
+                }
+            }
+            while (tamsor.model().hasPiece() || tamsor.isWaiting()) {
+                if (!QTest::qWaitFor([&tamsor] { return !tamsor.isWaiting(); }, 5000)) {
+                    return {QStringLiteral("stuck in a pause")};
+                }
+                if (tamsor.model().hasPiece()) {
+                    QTest::mouseClick(tamsor.Origine[tamsor.model().current()], Qt::LeftButton);
+                }
+            }
+            PlayerFixture::settle(tamsor);
+            QStringList record = tamsor.record().split(QStringLiteral("\r\n"));
+            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
+            return record + QStringList{QString::number(tamsor.model().errors()),
+                                        QString::number(tamsor.model().outsideClicks()),
+                                        tamsor.Etiqu_score->text(), PlayerFixture::vosk(),
+                                        QString::number(ended_)};
+        };
+        const QStringList withClick = play(target);
+        QVERIFY(clickedInAPause);
+        // The play without the click, the same for every row.
+        static const QStringList without = play({});
+        QCOMPARE(withClick, without);
+        QVERIFY(without.contains(QStringLiteral("Réussite : 100%")));
+        sound_ = fixture_.recordSound();
+        Services::random().setFixedSeed(std::nullopt);
+    }
+
     void gameModeShowsTheRateAndAnswers() {
         state_.threshold = 0;
         Tamsor tamsor(state_, [] { return QString(); });

@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "playerfixture.h"
 #include "programexit.h"
+#include "randomsource.h"
 #include "recorders.h"
 #include "scopedscale.h"
 #include "services.h"
@@ -162,6 +163,67 @@ private Q_SLOTS:
                                  KeyFile::LitFichier(Handoff::presentePath())),
                  QStringLiteral("085"));
         QCOMPARE(ended_, 1);
+    }
+
+    // Whatever the child clicks while a right item's sound plays or during the pause
+    // at the end of a screen, the play goes on as without it.
+    void aClickDuringAPauseChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("onTheLastItem");
+        for (const char *target :
+             {"Destination(1)", "Destination(2)", "poubelle", "Support_Fond", "Etiqu_consigne"}) {
+            QTest::addRow("%s while the sound plays", target) << target << 40 << false;
+            QTest::addRow("%s during the end of the screen", target) << target << 170 << true;
+        }
+    }
+    void aClickDuringAPauseChangesNothing() {
+        QFETCH(QString, target);
+        QFETCH(int, afterMs);
+        QFETCH(bool, onTheLastItem);
+        // Sounds of 100 ms, then 30 ticks of 5 ms at the end of the screen.
+        Flow::setTickMs(5);
+        state_.threshold = 0;
+        bool clickedInAPause = true;
+        const auto play = [&](const QString &extra) -> QStringList {
+            Services::random().setFixedSeed(3);
+            Services::setSound(std::make_unique<TimedSoundChannel>(100));
+            ended_ = 0;
+            Kestrin kestrin(state_, [] { return QString(); });
+            kestrin.show();
+            kestrin.DemarreExercice(QStringLiteral("formes.dat"));
+            for (int answered = 0; answered < 3; ++answered) {
+                const int item = kestrin.model().presented();
+                QTest::mouseClick(item == 4 ? static_cast<QWidget *>(kestrin.poubelle)
+                                            : kestrin.Destination[item],
+                                  Qt::LeftButton);
+                if (!extra.isEmpty() && (answered == 2) == onTheLastItem &&
+                    (answered == 0 || onTheLastItem)) {
+                    QTest::qWait(afterMs);
+                    clickedInAPause = clickedInAPause && kestrin.isWaiting();
+                    QTest::mouseClick(kestrin.findChild<QWidget *>(extra), Qt::LeftButton, {},
+                                      QPoint(2, 2));
+                }
+                if (!QTest::qWaitFor([&kestrin] { return !kestrin.isWaiting(); }, 5000)) {
+                    return {QStringLiteral("stuck in a pause")};
+                }
+            }
+            PlayerFixture::settle(kestrin);
+            QStringList record = kestrin.record().split(QStringLiteral("\r\n"));
+            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
+            return record + QStringList{QString::number(kestrin.model().errors()),
+                                        QString::number(kestrin.model().outsideClicks()),
+                                        kestrin.Etiqu_score->text(), PlayerFixture::vosk(),
+                                        QString::number(ended_)};
+        };
+        const QStringList withClick = play(target);
+        QVERIFY(clickedInAPause);
+        // The play without the click, the same for every row.
+        static const QStringList without = play({});
+        QCOMPARE(withClick, without);
+        QVERIFY(without.contains(QStringLiteral("Réussite : 100%")));
+        sound_ = fixture_.recordSound();
+        Services::random().setFixedSeed(std::nullopt);
     }
 
     void gameModeEnds_data() {
