@@ -21,6 +21,7 @@
 #include "twipsstage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -240,6 +241,52 @@ private Q_SLOTS:
         QVERIFY(brindel.Etiqu_score->isHidden());
         QCOMPARE(PlayerFixture::vosk(), answer);
         QCOMPARE(ended_, 1);
+    }
+
+    // Whatever the child clicks during the pause at the end of a screen, the play
+    // goes on as without it.
+    void aClickDuringThePauseChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        for (const char *target :
+             {"boutonG(1)", "boutonD(2)", "boutonG(6)", "Support_Fond", "Etiqu_consigne"}) {
+            QTest::addRow("%s", target) << target;
+        }
+    }
+    void aClickDuringThePauseChangesNothing() {
+        QFETCH(QString, target);
+        // 30 ticks of 5 ms between the screens.
+        Flow::setTickMs(5);
+        state_.threshold = 0;
+        bool clickedInAPause = false;
+        const auto play = [&](const QString &extra) -> QStringList {
+            ended_ = 0;
+            QFile::remove(Handoff::voskPath());
+            Brindel brindel(state_, [] { return QString(); });
+            brindel.show();
+            brindel.DemarreExercice(QStringLiteral("familles.dat"));
+            for (int pair = 1; pair <= 5; ++pair) {
+                link(brindel, pair, pair);
+            }
+            PlayerFixture::click(brindel, brindel.boutonG[6]);
+            QTest::mouseClick(brindel.boutonD[6], Qt::LeftButton);
+            if (!extra.isEmpty()) {
+                QTest::qWait(50);
+                clickedInAPause = brindel.isWaiting() && brindel.currentScreen() == 1;
+                QTest::mouseClick(brindel.findChild<QWidget *>(extra), Qt::LeftButton, {},
+                                  QPoint(2, 2));
+            }
+            PlayerFixture::settle(brindel);
+            link(brindel, 1, 1);
+            link(brindel, 2, 2);
+            QStringList record = brindel.record().split(QStringLiteral("\r\n"));
+            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
+            return record + QStringList{PlayerFixture::vosk(), QString::number(ended_)};
+        };
+        const QStringList withClick = play(target);
+        QVERIFY(clickedInAPause);
+        static const QStringList without = play({});
+        QCOMPARE(withClick, without);
+        QVERIFY(without.contains(QStringLiteral("ok\r\n")));
     }
 
     void anAbandonInGameModeIsQuit() {

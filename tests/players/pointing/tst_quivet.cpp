@@ -181,6 +181,49 @@ private Q_SLOTS:
         QCOMPARE(ended_, 1);
     }
 
+    // Whatever the child clicks during the pause at the end of a screen, the play
+    // goes on as without it.
+    void aClickDuringThePauseChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        for (const char *target :
+             {"bouton(2)", "bouton(3)", "Support_Fond", "Etiqu_consigne", "Zone_expliquer"}) {
+            QTest::addRow("%s", target) << target;
+        }
+    }
+    void aClickDuringThePauseChangesNothing() {
+        QFETCH(QString, target);
+        // 20 ticks of 5 ms between the screens.
+        Flow::setTickMs(5);
+        state_.threshold = 0;
+        bool clickedInAPause = false;
+        const auto play = [&](const QString &extra) -> QStringList {
+            ended_ = 0;
+            Quivet quivet(state_, [] { return QString(); });
+            quivet.show();
+            quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+            PlayerFixture::click(quivet, quivet.bouton[1]);
+            QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
+            if (!extra.isEmpty()) {
+                QTest::qWait(40);
+                clickedInAPause = quivet.isWaiting() && quivet.currentScreen() == 1;
+                QTest::mouseClick(quivet.findChild<QWidget *>(extra), Qt::LeftButton, {},
+                                  QPoint(2, 2));
+            }
+            PlayerFixture::settle(quivet);
+            PlayerFixture::click(quivet, quivet.bouton[1]);
+            PlayerFixture::click(quivet, quivet.bouton[2]);
+            QStringList record = quivet.record().split(QStringLiteral("\r\n"));
+            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
+            return record + QStringList{quivet.Etiqu_score->text(), PlayerFixture::vosk(),
+                                        QString::number(ended_)};
+        };
+        const QStringList withClick = play(target);
+        QVERIFY(clickedInAPause);
+        static const QStringList without = play({});
+        QCOMPARE(withClick, without);
+        QVERIFY(without.contains(QStringLiteral("Réussite : 100%")));
+    }
+
     void aFoundZoneBlinksWhileTheChildGoesOn() {
         Flow::setTickMs(30);
         state_.threshold = -1;

@@ -77,7 +77,13 @@ private Q_SLOTS:
         // No title bar: nothing to minimise the program away with, nothing pushed off.
         QVERIFY(screen.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY2(available.contains(screen.frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6").arg(screen.frameGeometry().x()).arg(screen.frameGeometry().y()).arg(screen.frameGeometry().width()).arg(screen.frameGeometry().height()).arg(available.width()).arg(available.height())));
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6")
+                                .arg(screen.frameGeometry().x())
+                                .arg(screen.frameGeometry().y())
+                                .arg(screen.frameGeometry().width())
+                                .arg(screen.frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
     }
 
     void instructionIsShownAndSaidAgain_data() {
@@ -110,6 +116,39 @@ private Q_SLOTS:
         }
         QCOMPARE(fixture_->sound->played, expectedPlayed);
         QCOMPARE(fixture_->speech->spoken, spoken);
+    }
+
+    // While the instruction is spoken the screen takes no answer; the quit cross
+    // still asks.
+    void noAnswerIsTakenWhileTheInstructionIsSpoken() {
+        // A voice that speaks through the channel, where each sound lasts 300 ms.
+        class ChannelSpeech : public Speech {
+        public:
+            void speak(const QString &text) override {
+                Services::sound().JoueSon(text + QStringLiteral(".wav"));
+            }
+        };
+        Services::setSound(std::make_unique<TimedSoundChannel>(300));
+        Services::setSpeech(std::make_unique<ChannelSpeech>());
+        fixture_->setLine(QStringLiteral("e5   le [chat] boit du lait"),
+                          QStringLiteral("mi   Montre le chat."));
+        E5_montrer screen(*fixture_->context, nullptr);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTest::mouseClick(screen.Etiq_Consigne, Qt::LeftButton);
+        QVERIFY(Services::sound().isPlaying());
+        for (const ScreenClick &control : screen.rightAnswer()) {
+            ScreenFixture::click(control);
+        }
+        QCOMPARE(screen.answerButton(), AnswerButton::Hidden);
+        QTest::mouseClick(screen.Btn_Quitter, Qt::LeftButton);
+        QCOMPARE(ended_, 1);
+        // Said: the child answers.
+        QTRY_VERIFY(!Services::sound().isPlaying());
+        for (const ScreenClick &control : screen.rightAnswer()) {
+            ScreenFixture::click(control);
+        }
+        QVERIFY(screen.answerButton() != AnswerButton::Hidden);
     }
 
     void windowHasTheDesignSizeAndCommonControls() {
