@@ -25,24 +25,31 @@ QList<QImage> decodeAll(const QList<PicturesAhead::Wanted> &wanted) {
 } // namespace
 
 void PicturesAhead::decode(QList<Wanted> wanted) {
-    // A decoding still running is waited for as its future is replaced.
-    decoding_ = {};
-    wanted_ = std::move(wanted);
-    decoded_.clear();
-    decoding_ = std::async(std::launch::async, decodeAll, wanted_);
+    // A batch still decoding is waited for as it is dropped.
+    while (batches_.size() > 1) {
+        batches_.pop_front();
+    }
+    Batch batch;
+    batch.wanted = std::move(wanted);
+    batch.decoding = std::async(std::launch::async, decodeAll, batch.wanted);
+    batches_.push_back(std::move(batch));
 }
 
 QImage PicturesAhead::take(const QString &path, double scale) {
-    if (decoding_.valid()) {
-        decoded_ = decoding_.get();
-    }
-    for (qsizetype i = 0; i < wanted_.size(); ++i) {
-        if (wanted_.at(i).path == path && wanted_.at(i).scale == scale) {
-            const QImage image = decoded_.at(i);
-            wanted_.removeAt(i);
-            decoded_.removeAt(i);
+    for (Batch &batch : batches_) {
+        for (qsizetype i = 0; i < batch.wanted.size(); ++i) {
+            if (batch.wanted.at(i).path != path || batch.wanted.at(i).scale != scale) {
+                continue;
+            }
+            if (batch.decoding.valid()) {
+                batch.decoded = batch.decoding.get();
+            }
+            const QImage image = batch.decoded.at(i);
+            batch.wanted.removeAt(i);
+            batch.decoded.removeAt(i);
             return image;
         }
     }
+    ++decodedAtOnce_;
     return readAt(path, scale);
 }

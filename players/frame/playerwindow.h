@@ -54,6 +54,8 @@ public:
     int currentScreen() const { return current_; }
     // A pause of the play is under way: the child's clicks are held back.
     bool isWaiting() const { return flow_.isBusy(); }
+    // How many pictures were not ready when their screen showed them.
+    int picturesDecodedAtOnce() const { return pictures_.decodedAtOnce(); }
 
     ClickLabel *Support_Fond;
     ClickLabel *Etiqu_consigne;

@@ -297,6 +297,20 @@ private Q_SLOTS:
         QCOMPARE(withClick, without);
     }
 
+    // Each screen's background and items come from the batch decoded for it, on
+    // another thread, while the screen before is played.
+    void everyPictureOfAScreenIsDecodedAhead() {
+        state_.threshold = -1;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trois.dat"));
+        QVERIFY(!zalmon.vue[3]->pixmap().isNull());
+        click(zalmon, {1, 2, 3});
+        QCOMPARE(zalmon.currentScreen(), 2);
+        QVERIFY(!zalmon.vue[3]->pixmap().isNull());
+        QCOMPARE(zalmon.picturesDecodedAtOnce(), 0);
+    }
+
     void escapeDuringAPauseAsksAndGoesOnOrEnds_data() {
         QTest::addColumn<bool>("abandon");
         QTest::addRow("non: the pause goes on") << false;
