@@ -49,15 +49,22 @@ private Q_SLOTS:
         QVERIFY(ahead.take(missing, 0.5).isNull());
         QVERIFY(ahead.take(missing).isNull());
     }
-    void aNewScreenReplacesWhatWasDecodedAhead() {
+    // The next screen's pictures are decoded while the screen shown still takes its
+    // own from its batch; the batch after that one lets the first go.
+    void theScreenShownKeepsItsBatchWhileTheNextIsDecoded() {
         const QString first = picture(QStringLiteral("un.png"), QSize(30, 30));
         const QString second = picture(QStringLiteral("deux.png"), QSize(50, 50));
+        const QString third = picture(QStringLiteral("trois.png"), QSize(70, 70));
         PicturesAhead ahead;
+        ahead.decode({{first}, {second}});
+        ahead.decode({{third}});
+        QCOMPARE(ahead.take(first).size(), QSize(30, 30));
+        QCOMPARE(ahead.take(third).size(), QSize(70, 70));
+        QCOMPARE(ahead.decodedAtOnce(), 0);
         ahead.decode({{first}});
-        ahead.decode({{second}});
-        QCOMPARE(ahead.take(second).size(), QSize(50, 50));
-        QVERIFY(QFile::remove(first));
-        QVERIFY(ahead.take(first).isNull());
+        QVERIFY(QFile::remove(second));
+        QVERIFY(ahead.take(second).isNull());
+        QCOMPARE(ahead.decodedAtOnce(), 1);
     }
 };
 
