@@ -49,6 +49,14 @@ public:
         settle(player);
     }
 
+    // What an exercise left: its record but for its duration, the companion game's
+    // answer, and the facts given.
+    static QStringList outcome(const PlayerWindow &player, const QStringList &facts) {
+        QStringList record = player.record().split(QStringLiteral("\r\n"));
+        record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
+        return record + QStringList{vosk()} + facts;
+    }
+
     // What vosk.dat tells the companion game, empty when there is no such file.
     static QString vosk() {
         QFile file(Handoff::voskPath());

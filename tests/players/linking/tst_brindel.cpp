@@ -278,9 +278,7 @@ private Q_SLOTS:
             PlayerFixture::settle(brindel);
             link(brindel, 1, 1);
             link(brindel, 2, 2);
-            QStringList record = brindel.record().split(QStringLiteral("\r\n"));
-            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
-            return record + QStringList{PlayerFixture::vosk(), QString::number(ended_)};
+            return PlayerFixture::outcome(brindel, {QString::number(ended_)});
         };
         const QStringList withClick = play(target);
         QVERIFY(clickedInAPause);

@@ -212,10 +212,8 @@ private Q_SLOTS:
             PlayerFixture::settle(quivet);
             PlayerFixture::click(quivet, quivet.bouton[1]);
             PlayerFixture::click(quivet, quivet.bouton[2]);
-            QStringList record = quivet.record().split(QStringLiteral("\r\n"));
-            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
-            return record + QStringList{quivet.Etiqu_score->text(), PlayerFixture::vosk(),
-                                        QString::number(ended_)};
+            return PlayerFixture::outcome(quivet,
+                                          {quivet.Etiqu_score->text(), QString::number(ended_)});
         };
         const QStringList withClick = play(target);
         QVERIFY(clickedInAPause);

@@ -322,12 +322,10 @@ private Q_SLOTS:
                 }
             }
             PlayerFixture::settle(tamsor);
-            QStringList record = tamsor.record().split(QStringLiteral("\r\n"));
-            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
-            return record + QStringList{QString::number(tamsor.model().errors()),
-                                        QString::number(tamsor.model().outsideClicks()),
-                                        tamsor.Etiqu_score->text(), PlayerFixture::vosk(),
-                                        QString::number(ended_)};
+            return PlayerFixture::outcome(tamsor,
+                                          {QString::number(tamsor.model().errors()),
+                                           QString::number(tamsor.model().outsideClicks()),
+                                           tamsor.Etiqu_score->text(), QString::number(ended_)});
         };
         const QStringList withClick = play(target);
         QVERIFY(clickedInAPause);

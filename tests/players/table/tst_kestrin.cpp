@@ -209,12 +209,10 @@ private Q_SLOTS:
                 }
             }
             PlayerFixture::settle(kestrin);
-            QStringList record = kestrin.record().split(QStringLiteral("\r\n"));
-            record.removeIf([](const QString &line) { return line.startsWith(u"Durée"); });
-            return record + QStringList{QString::number(kestrin.model().errors()),
-                                        QString::number(kestrin.model().outsideClicks()),
-                                        kestrin.Etiqu_score->text(), PlayerFixture::vosk(),
-                                        QString::number(ended_)};
+            return PlayerFixture::outcome(kestrin,
+                                          {QString::number(kestrin.model().errors()),
+                                           QString::number(kestrin.model().outsideClicks()),
+                                           kestrin.Etiqu_score->text(), QString::number(ended_)});
         };
         const QStringList withClick = play(target);
         QVERIFY(clickedInAPause);
