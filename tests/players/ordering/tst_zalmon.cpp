@@ -55,13 +55,13 @@ QByteArray exerciseText() {
     return text;
 }
 
-// Two screens of three items to order; the first has a decoy, a written instruction
-// and a quit zone.
+// Two screens of three items to order; the first has a decoy, a fixed item, a
+// written instruction and a quit zone.
 QByteArray threeItemsText() {
     QByteArray text = "[TITRE]Trois\r\n[EXECUTABLE_ASSOCIE]ZALMON.EXE\r\n";
     for (const QByteArray screen : {"01", "02"}) {
         text += "[" + screen + "_FOND]fond.jpg\r\n[" + screen + "_NB_ZONES]" +
-                (screen == "01" ? "4" : "3") + "\r\n";
+                (screen == "01" ? "5" : "3") + "\r\n";
         for (int k = 1; k <= 3; ++k) {
             const QByteArray kk = "[" + screen + "_0" + QByteArray::number(k) + "_";
             text += kk + "VUE_FICHIER]" + QList<QByteArray>{"un", "deux", "trois"}.at(k - 1) +
@@ -74,6 +74,8 @@ QByteArray threeItemsText() {
     }
     text += "[01_04_VUE_FICHIER]chat.png\r\n[01_04_VUE_TYPE]Parasite\r\n"
             "[01_04_VUE_X]8000\r\n[01_04_VUE_Y]6000\r\n"
+            "[01_05_VUE_FICHIER]soleil.png\r\n[01_05_VUE_TYPE]Inactive\r\n"
+            "[01_05_VUE_X]8000\r\n[01_05_VUE_Y]300\r\n"
             "[01_CONSIGNE_ECRITE]Remets les nombres dans l'ordre.\r\n"
             "[01_CONSIGNE_X]300\r\n[01_CONSIGNE_Y]6600\r\n"
             "[01_BTN_QUIT]8800|6400|600|600\r\n";
@@ -253,7 +255,7 @@ private Q_SLOTS:
             {"verification", 0}, {"blink", 150}, {"end of the screen", 390}};
         for (const auto &[pause, afterMs] : pauses) {
             for (const char *target :
-                 {"vue(1)", "vue(3)", "vue(4)", "Support_Fond", "Etiqu_consigne"}) {
+                 {"vue(1)", "vue(3)", "vue(4)", "vue(5)", "Support_Fond", "Etiqu_consigne"}) {
                 QTest::addRow("%s during the %s", target, pause) << target << afterMs;
             }
         }
@@ -311,12 +313,16 @@ private Q_SLOTS:
         QCOMPARE(zalmon.picturesDecodedAtOnce(), 0);
     }
 
-    void escapeDuringAPauseAsksAndGoesOnOrEnds_data() {
+    void anAbandonDuringAPauseAsksAndGoesOnOrEnds_data() {
+        QTest::addColumn<bool>("escape");
         QTest::addColumn<bool>("abandon");
-        QTest::addRow("non: the pause goes on") << false;
-        QTest::addRow("oui: the exercise ends there") << true;
+        QTest::addRow("Escape, non: the pause goes on") << true << false;
+        QTest::addRow("Escape, oui: the exercise ends there") << true << true;
+        QTest::addRow("quit zone, non: the pause goes on") << false << false;
+        QTest::addRow("quit zone, oui: the exercise ends there") << false << true;
     }
-    void escapeDuringAPauseAsksAndGoesOnOrEnds() {
+    void anAbandonDuringAPauseAsksAndGoesOnOrEnds() {
+        QFETCH(bool, escape);
         QFETCH(bool, abandon);
         state_.threshold = -1;
         QString shown;
@@ -338,7 +344,11 @@ private Q_SLOTS:
             QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
         })
                                      : nullptr;
-        QTest::keyClick(&zalmon, Qt::Key_Escape);
+        if (escape) {
+            QTest::keyClick(&zalmon, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(zalmon.Zone_quitter, Qt::LeftButton);
+        }
         if (abandon) {
             QVERIFY(shown.contains(QStringLiteral("Exercice interrompu !")));
             QVERIFY(!shown.contains(QStringLiteral("Ecran n°1")));
