@@ -25,7 +25,8 @@ public:
     Outcome run(const QString &, TilvanoContext &) override { return {}; }
 };
 
-void makeContent(const QString &folder) {
+// The lessons and the results file; false when the folder cannot take them.
+bool makeContent(const QString &folder) {
     QDir(folder).mkpath(QStringLiteral("Progressions"));
     QDir(folder).mkpath(QStringLiteral("Bilans"));
     for (int i = 1; i <= 999; ++i) {
@@ -34,16 +35,18 @@ void makeContent(const QString &folder) {
         for (int line = 0; line < 12; ++line) {
             lines.append(QStringLiteral("e1   cha peau"));
         }
-        TextFile::write(
-            folder + QStringLiteral("/Progressions/LEC_%1.TXT").arg(i, 3, 10, QLatin1Char('0')),
-            TextFile::joinLines(lines));
+        if (!TextFile::write(
+                folder + QStringLiteral("/Progressions/LEC_%1.TXT").arg(i, 3, 10, QLatin1Char('0')),
+                TextFile::joinLines(lines))) {
+            return false;
+        }
     }
     QStringList results{QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote")};
     for (int i = 0; i < 10000; ++i) {
         results.append(QStringLiteral("%1\t2026/12/13\tLeçon\t12\t01\t09,17")
                            .arg(i % 999 + 1, 3, 10, QLatin1Char('0')));
     }
-    TextFile::write(folder + QStringLiteral("/Bilans/AB.csv"), TextFile::joinLines(results));
+    return TextFile::write(folder + QStringLiteral("/Bilans/AB.csv"), TextFile::joinLines(results));
 }
 
 double rawReadMs(const QString &folder) {
@@ -74,7 +77,10 @@ double median(QList<double> values) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    makeContent(dir.path());
+    if (!makeContent(dir.path())) {
+        std::fprintf(stderr, "Le dossier temporaire ne prend pas les leçons.\n");
+        return 1;
+    }
     QList<double> raw;
     QList<double> screen;
     int entries = 0;

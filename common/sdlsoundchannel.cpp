@@ -1,5 +1,7 @@
 #include "sdlsoundchannel.h"
 
+#include "logging.h"
+
 #include <algorithm>
 #include <QTimer>
 #include <SDL2/SDL.h>
@@ -32,6 +34,8 @@ SdlSoundChannel::SdlSoundChannel() {
     }
     if (device_ == 0) {
         // No sound device: the silent output plays in real time all the same.
+        qCWarning(lcSound).noquote()
+            << "aucune sortie son :" << SDL_GetError() << "- les sons seront muets";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {

@@ -1,8 +1,11 @@
 #include "textfile.h"
 
+#include "logging.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,35 @@
 #include <unistd.h>
 
 namespace {
+
+thread_local QString lastFailure;
+
+// Logs a write that failed with the error number, keeps its reason and answers false.
+bool failed(const QString &path, int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        lastFailure = QStringLiteral("le disque est plein");
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        lastFailure = QStringLiteral("le dossier ne peut pas être modifié");
+        break;
+    case EEXIST:
+        lastFailure = QStringLiteral("un fichier de ce nom existe déjà");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        lastFailure = QStringLiteral("le dossier n'existe pas");
+        break;
+    default:
+        lastFailure = QString::fromLocal8Bit(std::strerror(error));
+        break;
+    }
+    qCWarning(lcFiles).noquote() << "écriture impossible :" << path << "-" << lastFailure;
+    return false;
+}
 
 // Windows-1252 characters 0x80..0x9F; the five undefined ones map to their C1 control.
 constexpr std::array<char16_t, 32> kHighTable = {
@@ -210,7 +242,7 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
                                              QStringLiteral("/.enregistrement-XXXXXX"));
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        return false;
+        return failed(path, errno);
     }
     // The new file keeps the old one's permissions; a new one gets the usual ones.
     struct stat old {};
@@ -219,10 +251,13 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
                             : (0666 & ~currentUmask());
     const bool whole =
         writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
+    int error = whole ? 0 : errno;
     const bool closed = ::close(descriptor) == 0;
+    error = error != 0 || closed ? error : errno;
     if (!whole || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+        error = error != 0 ? error : errno;
         ::unlink(temporary.constData());
-        return false;
+        return failed(path, error);
     }
     return true;
 }
@@ -231,12 +266,14 @@ bool create(const QString &path, const QString &text) {
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        return false;
+        return failed(path, errno);
     }
     const bool whole = writeAll(descriptor, encode(text)) && ::fsync(descriptor) == 0;
+    const int error = whole ? 0 : errno;
     if (::close(descriptor) != 0 || !whole) {
+        const int reason = error != 0 ? error : errno;
         ::unlink(QFile::encodeName(path).constData());
-        return false;
+        return failed(path, reason);
     }
     return true;
 }
@@ -245,7 +282,7 @@ bool append(const QString &path, const QString &text) {
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        return false;
+        return failed(path, errno);
     }
     struct stat info {};
     const off_t former = ::fstat(descriptor, &info) == 0 ? info.st_size : -1;
@@ -258,11 +295,20 @@ bool append(const QString &path, const QString &text) {
     }
     const bool whole = former >= 0 && ::lseek(descriptor, former, SEEK_SET) == former &&
                        writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const int error = whole ? 0 : errno;
     if (!whole && former >= 0 && ::ftruncate(descriptor, former) == 0) {
         // What could not be written whole is taken back: the file is as it was.
         ::fsync(descriptor);
     }
-    return ::close(descriptor) == 0 && whole;
+    const bool closed = ::close(descriptor) == 0;
+    if (!whole || !closed) {
+        return failed(path, error != 0 ? error : errno);
+    }
+    return true;
+}
+
+QString lastError() {
+    return lastFailure;
 }
 
 QString joinLines(const QStringList &lines) {

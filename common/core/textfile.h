@@ -28,20 +28,25 @@ QStringList readLines(const QString &path);
 
 // True when every character of the text has its Windows-1252 byte.
 bool fitsWindows1252(const QString &text);
+// The writes below answer false on failure, log the file and the reason, and
+// keep the reason for the message that tells the user (lastError).
+
 // Replaces the file with the text, encoded, once the text is whole on the disk;
 // false, the old file untouched, on failure. A link at the name is replaced.
-bool write(const QString &path, const QString &text);
+[[nodiscard]] bool write(const QString &path, const QString &text);
 // The same in UTF-8, for a text that Windows-1252 cannot hold.
-bool writeUtf8(const QString &path, const QString &text);
+[[nodiscard]] bool writeUtf8(const QString &path, const QString &text);
 // The same with the bytes as they are.
-bool replaceWith(const QString &path, const QByteArray &bytes);
+[[nodiscard]] bool replaceWith(const QString &path, const QByteArray &bytes);
 // Creates a new file with the text; false when a file (or a link) of that name
 // already exists or the text cannot be written whole.
-bool create(const QString &path, const QString &text);
+[[nodiscard]] bool create(const QString &path, const QString &text);
 // Adds the text at the end of the file, creating it when missing, on a line of its
 // own, and on the disk before it returns; a failure leaves the file as it was.
 // A link is not followed.
-bool append(const QString &path, const QString &text);
+[[nodiscard]] bool append(const QString &path, const QString &text);
+// Why the last write of this thread failed, in French ("le disque est plein").
+QString lastError();
 
 // Joins lines, each ended by CR LF.
 QString joinLines(const QStringList &lines);

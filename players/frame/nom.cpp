@@ -7,6 +7,7 @@
 #include "textfile.h"
 #include "twipsstage.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,11 +157,15 @@ void Nom::done(int result) {
             names.append(Liste_utilisateurs->item(row)->text());
         }
         const QString text = TextFile::joinLines(names);
-        if (TextFile::fitsWindows1252(text)) {
-            TextFile::write(listPath(), text);
-        } else {
-            // The Windows players read Windows-1252; a name it cannot hold keeps its letters.
-            TextFile::writeUtf8(listPath(), text);
+        const bool plain = TextFile::fitsWindows1252(text);
+        // The Windows players read Windows-1252; a name it cannot hold keeps its letters.
+        if (!(plain ? TextFile::write(listPath(), text) : TextFile::writeUtf8(listPath(), text))) {
+            Services::dialogs().warning(
+                windowTitle(),
+                QStringLiteral("La liste des noms n'a pas pu être enregistrée dans :\n%1\n\n"
+                               "Raison : %2.")
+                    .arg(QDir::toNativeSeparators(listPath()), TextFile::lastError()));
+        } else if (!plain) {
             Services::dialogs().information(
                 windowTitle(),
                 QStringLiteral("Un nom de la liste a des lettres que les anciens programmes ne "

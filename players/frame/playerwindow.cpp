@@ -18,6 +18,8 @@
 #include "resultsrecord.h"
 #include "services.h"
 #include "soundchannel.h"
+#include "tempfolder.h"
+#include "textfile.h"
 #include "twipsstage.h"
 #include "waitcursor.h"
 
@@ -185,11 +187,21 @@ void PlayerWindow::refuse(const QString &fileName, const QString &why) {
                                 QStringLiteral("L'exercice « %1 » ne peut pas être joué.\n%2")
                                     .arg(QDir::toNativeSeparators(state_.partie(fileName)), why));
     if (state_.gameMode()) {
-        Handoff::writeVosk(false);
+        handedOff(Handoff::writeVosk(false));
         ProgramExit::endNow();
         return;
     }
     DemarreExercice(chooser_());
+}
+
+void PlayerWindow::handedOff(bool written) {
+    if (!written) {
+        Services::dialogs().warning(
+            design_.name,
+            QStringLiteral("Le résultat de l'exercice n'a pas pu être transmis au jeu dans le "
+                           "dossier :\n%1\n\nRaison : %2.")
+                .arg(QDir::toNativeSeparators(DossierTemp()), TextFile::lastError()));
+    }
 }
 
 void PlayerWindow::EffaceEcran() {
@@ -282,7 +294,7 @@ void PlayerWindow::FinExercice() {
     }
     const double average = order_.count > 0 ? double(total) / order_.count : 0.0;
     record_ += ResultsRecord::closing(started_.msecsTo(QDateTime::currentDateTime()), average);
-    Handoff::storeScore(average);
+    handedOff(Handoff::storeScore(average));
     clearExercise();
     if (!state_.gameMode()) {
         showResultsAndChooseAgain();
@@ -312,7 +324,9 @@ void PlayerWindow::AfficheResultat(bool won) {
         const int pick = Services::random().uniform(0, static_cast<int>(sounds.size()) - 1);
         playToEnd(state_.ressourcFolder + sounds.at(pick));
     }
-    flow_.then([won] { Handoff::writeVosk(won); }).wait(50).then([] { ProgramExit::endNow(); });
+    flow_.then([this, won] { handedOff(Handoff::writeVosk(won)); }).wait(50).then([] {
+        ProgramExit::endNow();
+    });
 }
 
 void PlayerWindow::abandon() {
@@ -327,7 +341,7 @@ void PlayerWindow::abandon() {
     }
     flow_.cancel();
     record_ += ResultsRecord::interruption(started_.msecsTo(QDateTime::currentDateTime()));
-    Handoff::storeAbandon();
+    handedOff(Handoff::storeAbandon());
     clearExercise();
     if (state_.gameMode()) {
         AfficheResultat(false);

@@ -99,6 +99,8 @@ protected:
     // After a finished screen: the next one of the order after a pause of the
     // ticks, or the end of the exercise.
     void goOn(int ticks, Pause pause);
+    // Tells the user when a file for the companion game could not be written.
+    void handedOff(bool written);
     void play(const QString &path);
     // Plays the sound; the flow's next step comes at its end.
     void playToEnd(const QString &path);

@@ -238,6 +238,6 @@ void Brindel::VerifieEcran() {
 }
 
 void Brindel::closeEvent(QCloseEvent *event) {
-    Handoff::writeVosk(false);
+    handedOff(Handoff::writeVosk(false));
     PlayerWindow::closeEvent(event);
 }

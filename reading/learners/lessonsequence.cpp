@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "exerciserunner.h"
 #include "lessonline.h"
+#include "logging.h"
 #include "resultsfile.h"
 #include "tilvanocontext.h"
 #include "wordhelpers.h"
@@ -66,6 +67,8 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
 
 void LessonSequence::refuse(const QString &lessonPath, int lineNumber, const QString &line,
                             const QString &reason) {
+    qCDebug(lcLessons).noquote() << "ligne refusée :" << lessonPath << lineNumber << line << "-"
+                                 << reason;
     Services::dialogs().warning(
         QStringLiteral("Tilvano"),
         QStringLiteral("Une ligne de la leçon ne peut pas être jouée :\n\n%1, ligne %2 : « %3 »"

@@ -5,13 +5,23 @@
 #include "tempfolder.h"
 #include "textfile.h"
 
+#include <QFile>
+
 namespace {
 
 const QString kScore = QStringLiteral("[SCORE]");
 
-void setScore(const QString &value) {
+bool setScore(const QString &value) {
     const QString path = Handoff::presentePath();
-    KeyFile::EcritFichier(path, KeyFile::EcritCle(kScore, KeyFile::LitFichier(path), value));
+    const QString text = KeyFile::LitFichier(path);
+    if (KeyFile::EcritFichier(path, KeyFile::EcritCle(kScore, text, value))) {
+        return true;
+    }
+    // An older score must not pass for this exercise's.
+    if (!KeyFile::LitCle(kScore, text).isEmpty()) {
+        QFile::remove(path);
+    }
+    return false;
 }
 
 } // namespace
@@ -35,20 +45,26 @@ QString formatScore(double average) {
     return QStringLiteral("%1").arg(ResultsRecord::roundedUp(average), 3, 10, QLatin1Char('0'));
 }
 
-void storeScore(double average) {
-    setScore(formatScore(average));
+bool storeScore(double average) {
+    return setScore(formatScore(average));
 }
 
-void storeAbandon() {
-    setScore(QStringLiteral("0"));
+bool storeAbandon() {
+    return setScore(QStringLiteral("0"));
 }
 
 bool succeeded(double average, int threshold) {
     return average >= threshold;
 }
 
-void writeVosk(bool success) {
-    TextFile::write(voskPath(), success ? QStringLiteral("ok\r\n") : QStringLiteral("quit\r\n"));
+bool writeVosk(bool success) {
+    if (TextFile::write(voskPath(),
+                        success ? QStringLiteral("ok\r\n") : QStringLiteral("quit\r\n"))) {
+        return true;
+    }
+    // An older "ok" must not pass for this exercise's answer.
+    QFile::remove(voskPath());
+    return false;
 }
 
 } // namespace Handoff

@@ -14,10 +14,13 @@ QString voskPath();
 // starts, a percentage: 65 when the file, the value or the number is missing, or 0.
 int threshold();
 // Stores the average score on three digits ("075"), or "0" after an abandon.
-void storeScore(double average);
-void storeAbandon();
+// False when the file could not be written: then no score of an earlier exercise
+// stays in it for the companion game to read (TextFile::lastError says why).
+[[nodiscard]] bool storeScore(double average);
+[[nodiscard]] bool storeAbandon();
 // Writes vosk.dat whole: "ok" when the average reaches the threshold, else "quit".
-void writeVosk(bool succeeded);
+// False when it could not be written: then no earlier answer is left behind.
+[[nodiscard]] bool writeVosk(bool succeeded);
 bool succeeded(double average, int threshold);
 // The average as "000", a half rounded up.
 QString formatScore(double average);

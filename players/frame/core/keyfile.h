@@ -12,7 +12,7 @@ namespace KeyFile {
 // The file's lines, each followed by CR LF; the empty text when it cannot be read.
 QString LitFichier(const QString &path);
 // Replaces the file by the text followed by one CR LF; true on success.
-bool EcritFichier(const QString &path, const QString &text);
+[[nodiscard]] bool EcritFichier(const QString &path, const QString &text);
 // The value of the key: the rest of its line, spaces trimmed; empty when absent.
 QString LitCle(const QString &key, const QString &text);
 // The line (from 1) that holds the key where LitCle finds it; 0 when absent.

@@ -26,7 +26,7 @@ class TestChoixExo : public QObject {
     RecordingDialogs *dialogs_ = nullptr;
 
     void exercise(const QString &name, const QString &content) {
-        TextFile::write(state_.partiesFolder + name, content);
+        QVERIFY(TextFile::write(state_.partiesFolder + name, content));
     }
 
 private Q_SLOTS:
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(ChoisitExercice(state_, {QStringLiteral("mer.dat")}, nullptr),
                  QStringLiteral("mer.dat"));
         QCOMPARE(state_.threshold, 65);
-        TextFile::write(Handoff::presentePath(), QStringLiteral("[SCORE]80\r\n"));
+        QVERIFY(TextFile::write(Handoff::presentePath(), QStringLiteral("[SCORE]80\r\n")));
         QSet<QString> drawn;
         for (unsigned seed = 0; seed < 40; ++seed) {
             Services::random().setFixedSeed(seed);

@@ -1,8 +1,12 @@
 #include "fixtures.h"
 #include "handoff.h"
 #include "testmain.h"
+#include "textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,23 +61,39 @@ private Q_SLOTS:
         QFETCH(double, average);
         QFETCH(bool, ok);
         QCOMPARE(Handoff::succeeded(average, 80), ok);
-        Handoff::writeVosk(Handoff::succeeded(average, 80));
+        QVERIFY(Handoff::writeVosk(Handoff::succeeded(average, 80)));
         QCOMPARE(bytesOf(Handoff::voskPath()), ok ? QByteArray("ok\r\n") : QByteArray("quit\r\n"));
     }
 
     void scoreIsStoredOnThreeDigitsKeepingTheOtherLines() {
         writeBytes(Handoff::presentePath(), "[JOUEUR]L\xe9"
                                             "a\r\n[SCORE]80\r\n[NIVEAU]2\r\n");
-        Handoff::storeScore(74.5);
+        QVERIFY(Handoff::storeScore(74.5));
         QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("[JOUEUR]L\xe9"
                                                               "a\r\n[SCORE]075\r\n[NIVEAU]2\r\n"));
-        Handoff::storeAbandon();
+        QVERIFY(Handoff::storeAbandon());
         QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("[JOUEUR]L\xe9"
                                                               "a\r\n[SCORE]0\r\n[NIVEAU]2\r\n"));
     }
 
+    // A hand-off file that cannot be written says so, with its path and why, and
+    // leaves no earlier answer behind it.
+    void aWriteThatFailsIsLoggedAndLeavesNoOlderAnswer() {
+        // vosk.dat is a folder that holds a file: nothing can take its name.
+        QVERIFY(QDir().mkpath(Handoff::voskPath() + QStringLiteral("/dedans")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("écriture impossible.*vosk\\.dat")));
+        QVERIFY(!Handoff::writeVosk(true));
+        QVERIFY(!TextFile::lastError().isEmpty());
+        QVERIFY(!QFileInfo(Handoff::voskPath()).isFile());
+        QVERIFY(QDir().mkpath(Handoff::presentePath() + QStringLiteral("/dedans")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "écriture impossible.*PRESENTE\\.FLG")));
+        QVERIFY(!Handoff::storeScore(30));
+    }
+
     void missingFileIsCreated() {
-        Handoff::storeScore(100);
+        QVERIFY(Handoff::storeScore(100));
         QCOMPARE(bytesOf(Handoff::presentePath()), QByteArray("\r\n[SCORE]100\r\n"));
         QCOMPARE(Handoff::formatScore(7.2), QStringLiteral("007"));
     }

@@ -5,10 +5,12 @@
 #include "testmain.h"
 #include "textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,7 +39,7 @@ class TestNom : public QObject {
 private Q_SLOTS:
     void init() {
         Fixtures::freshTempFolder(tmp_);
-        TextFile::write(Nom::listPath(), QStringLiteral("Paul\r\n\r\n  \r\nAnna\r\n"));
+        QVERIFY(TextFile::write(Nom::listPath(), QStringLiteral("Paul\r\n\r\n  \r\nAnna\r\n")));
     }
 
     void listIsReadSortedWithoutBlankLines() {
@@ -89,6 +91,21 @@ private Q_SLOTS:
         QTest::mouseClick(form.btn_Ok, Qt::LeftButton);
         QCOMPARE(form.answer(), answer);
         QCOMPARE(TextFile::readLines(Nom::listPath()), saved);
+    }
+
+    void aListThatCannotBeSavedIsShown() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        QVERIFY(QFile::remove(Nom::listPath()));
+        QVERIFY(QDir().mkpath(Nom::listPath() + QStringLiteral("/dedans")));
+        Nom form{QString()};
+        form.show();
+        type(form, QStringLiteral("Zoé"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("écriture impossible.*ZTR_ELV")));
+        QTest::mouseClick(form.btn_Ok, Qt::LeftButton);
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY(dialogs->warnings.first().text.contains(QDir::toNativeSeparators(Nom::listPath())));
+        QVERIFY(dialogs->warnings.first().text.contains(TextFile::lastError()));
     }
 
     void cancellingStillSavesTheList() {

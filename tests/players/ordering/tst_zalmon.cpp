@@ -12,11 +12,14 @@
 #include "recorders.h"
 #include "scopedscale.h"
 #include "services.h"
+#include "tempfolder.h"
 #include "testmain.h"
 #include "twipsstage.h"
 #include "zalmon.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -386,6 +389,27 @@ private Q_SLOTS:
         QCOMPARE(zalmon.Etiqu_score->text(), QStringLiteral("Réussite : 70%"));
         QCOMPARE(PlayerFixture::vosk(), answer);
         QCOMPARE(ended_, 1);
+    }
+
+    // The child's answer cannot reach the companion game: the teacher is told where,
+    // and why.
+    void anAnswerThatCannotBeHandedOnIsShown() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        QVERIFY(QDir().mkpath(Handoff::voskPath() + QStringLiteral("/dedans")));
+        state_.threshold = 0;
+        Zalmon zalmon(state_, [] { return QString(); });
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trois.dat"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("écriture impossible.*vosk\\.dat")));
+        click(zalmon, {1, 2, 3});
+        click(zalmon, {1, 2, 3});
+        QCOMPARE(ended_, 1);
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY(dialogs->warnings.first().text.contains(
+            QStringLiteral("n'a pas pu être transmis au jeu")));
+        QVERIFY(dialogs->warnings.first().text.contains(QDir::toNativeSeparators(DossierTemp())));
+        QVERIFY(QDir(Handoff::voskPath()).removeRecursively());
     }
 
     void escapeAbandonsEvenWithoutAQuitZone() {

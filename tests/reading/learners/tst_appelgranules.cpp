@@ -21,14 +21,14 @@ class TestAppelGranules : public QObject {
     std::unique_ptr<TilvanoContext> context_;
 
     void writeLesson(const QString &name, const QStringList &lines) {
-        TextFile::write(dir_.filePath(QStringLiteral("Progressions/") + name),
-                        TextFile::joinLines(lines));
+        QVERIFY(TextFile::write(dir_.filePath(QStringLiteral("Progressions/") + name),
+                                TextFile::joinLines(lines)));
     }
     void writeResults(const QStringList &lines) {
-        TextFile::write(
+        QVERIFY(TextFile::write(
             dir_.filePath(QStringLiteral("Bilans/AB.csv")),
             TextFile::joinLines(
-                QStringList{QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote")} + lines));
+                QStringList{QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote")} + lines)));
     }
 
 private Q_SLOTS:

@@ -19,8 +19,8 @@ class TestLessonSequence : public QObject {
 
     QString lesson(const QStringList &lines) {
         const QString path = dir_.filePath(QStringLiteral("Progressions/LEC_003.TXT"));
-        TextFile::write(path, TextFile::joinLines(lines));
-        return path;
+        // A lesson that cannot be written is a path to nothing: the test fails there.
+        return TextFile::write(path, TextFile::joinLines(lines)) ? path : QString();
     }
     QString learnerFile() const {
         return context_->folders.Chemin_Bilans + context_->Fichier_Bilan;

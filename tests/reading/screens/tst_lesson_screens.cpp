@@ -81,28 +81,28 @@ private Q_SLOTS:
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Bilans"));
         const QString lesson = fixture.dir.path() + QStringLiteral("/Progressions/LEC_001.TXT");
-        TextFile::write(lesson, TextFile::joinLines({
-                                    QStringLiteral("ti   Tous les écrans"),
-                                    QStringLiteral("mi   _CONS01_Compte les syllabes."),
-                                    QStringLiteral("e1   cha peau"),
-                                    QStringLiteral("mi   Entends-tu [ch] ?"),
-                                    QStringLiteral("e2   [{ch}at |  | k"),
-                                    QStringLiteral("e4   [chat] lapin [chaise]"),
-                                    QStringLiteral("e7   lune [sac] moto |  | h"),
-                                    QStringLiteral("e5   le [chat] boit du lait"),
-                                    QStringLiteral("c2   [le] chat boit [le] lait"),
-                                    QStringLiteral("mi   Remets les syllabes en ordre."),
-                                    QStringLiteral("o1   [ba].[teau] lo"),
-                                    QStringLiteral("d1   ba.teau ba.lle cha.teau"),
-                                    QStringLiteral("d2   ba teau |  | m"),
-                                    QStringLiteral("d4   la.pin ba.teau"),
-                                    QStringLiteral("r1   chat lapin moto"),
-                                    QStringLiteral("r2   chien [chat] rat"),
-                                    QStringLiteral("r4   chat chien rat"),
-                                    QStringLiteral("r5   chat bu lo"),
-                                    QStringLiteral("r8   teau ba.[to]"),
-                                    QStringLiteral("r7   pin la.[pa]"),
-                                }));
+        QVERIFY(TextFile::write(lesson, TextFile::joinLines({
+                                            QStringLiteral("ti   Tous les écrans"),
+                                            QStringLiteral("mi   _CONS01_Compte les syllabes."),
+                                            QStringLiteral("e1   cha peau"),
+                                            QStringLiteral("mi   Entends-tu [ch] ?"),
+                                            QStringLiteral("e2   [{ch}at |  | k"),
+                                            QStringLiteral("e4   [chat] lapin [chaise]"),
+                                            QStringLiteral("e7   lune [sac] moto |  | h"),
+                                            QStringLiteral("e5   le [chat] boit du lait"),
+                                            QStringLiteral("c2   [le] chat boit [le] lait"),
+                                            QStringLiteral("mi   Remets les syllabes en ordre."),
+                                            QStringLiteral("o1   [ba].[teau] lo"),
+                                            QStringLiteral("d1   ba.teau ba.lle cha.teau"),
+                                            QStringLiteral("d2   ba teau |  | m"),
+                                            QStringLiteral("d4   la.pin ba.teau"),
+                                            QStringLiteral("r1   chat lapin moto"),
+                                            QStringLiteral("r2   chien [chat] rat"),
+                                            QStringLiteral("r4   chat chien rat"),
+                                            QStringLiteral("r5   chat bu lo"),
+                                            QStringLiteral("r8   teau ba.[to]"),
+                                            QStringLiteral("r7   pin la.[pa]"),
+                                        })));
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
@@ -130,15 +130,15 @@ private Q_SLOTS:
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Bilans"));
         const QString lesson = fixture.dir.path() + QStringLiteral("/Progressions/LEC_003.TXT");
-        TextFile::write(lesson, TextFile::joinLines({
-                                    QStringLiteral("ti   Les syllabes"),
-                                    QStringLiteral("mi   Fabrique le mot."),
-                                    QStringLiteral("d1   ba.teau ba.lle cha.{t}eau"),
-                                    QStringLiteral("mi   Coupe le mot."),
-                                    QStringLiteral("d2   pa pil lon |  | m"),
-                                    QStringLiteral("d4   la.pin ba.teau"),
-                                    QStringLiteral("o1   [ro].[bot] lo"),
-                                }));
+        QVERIFY(TextFile::write(lesson, TextFile::joinLines({
+                                            QStringLiteral("ti   Les syllabes"),
+                                            QStringLiteral("mi   Fabrique le mot."),
+                                            QStringLiteral("d1   ba.teau ba.lle cha.{t}eau"),
+                                            QStringLiteral("mi   Coupe le mot."),
+                                            QStringLiteral("d2   pa pil lon |  | m"),
+                                            QStringLiteral("d4   la.pin ba.teau"),
+                                            QStringLiteral("o1   [ro].[bot] lo"),
+                                        })));
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
@@ -160,10 +160,10 @@ private Q_SLOTS:
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
         QDir(fixture.dir.path()).mkpath(QStringLiteral("Bilans"));
         const QString lesson = fixture.dir.path() + QStringLiteral("/Progressions/LEC_002.TXT");
-        TextFile::write(lesson,
-                        TextFile::joinLines(
-                            {QStringLiteral("ti   Trop long"), QStringLiteral("e1   a b c d e f g"),
-                             QStringLiteral("e4   [chat] lapin"), QStringLiteral("e2   [chat")}));
+        QVERIFY(TextFile::write(lesson, TextFile::joinLines({QStringLiteral("ti   Trop long"),
+                                                             QStringLiteral("e1   a b c d e f g"),
+                                                             QStringLiteral("e4   [chat] lapin"),
+                                                             QStringLiteral("e2   [chat")})));
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);

@@ -92,8 +92,8 @@ class TestForm1Identification : public QObject {
     QString bilans() const { return dir_->path() + QStringLiteral("/Bilans/"); }
     bool visible(const QString &frame) { return child<QWidget>(frame)->isVisible(); }
     void writeResults(const QString &code, const QStringList &lines) {
-        TextFile::write(bilans() + code + QStringLiteral(".csv"),
-                        TextFile::joinLines(QStringList{kHeader} + lines));
+        QVERIFY(TextFile::write(bilans() + code + QStringLiteral(".csv"),
+                                TextFile::joinLines(QStringList{kHeader} + lines)));
     }
     void typeCode(const QString &code) {
         click(child<PictureBox>(QStringLiteral("Btn_ConnaitOui")));
@@ -112,10 +112,10 @@ private Q_SLOTS:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QDir(dir_->path()).mkpath(QStringLiteral("Progressions"));
-        TextFile::write(
+        QVERIFY(TextFile::write(
             dir_->path() + QStringLiteral("/Progressions/LEC_001.TXT"),
             TextFile::joinLines({QStringLiteral("ti   Les voyelles"), QStringLiteral("e1   a mi"),
-                                 QStringLiteral("e1   o to")}));
+                                 QStringLiteral("e1   o to")})));
         sound_ = install<RecordingSoundChannel>(Services::setSound);
         documents_ = install<RecordingDocuments>(Services::setDocuments);
         dialogs_ = install<RecordingDialogs>(Services::setDialogs);
@@ -447,10 +447,10 @@ private Q_SLOTS:
     }
 
     void exerciseWithoutScreenIsRefusedByName() {
-        TextFile::write(
+        QVERIFY(TextFile::write(
             dir_->path() + QStringLiteral("/Progressions/LEC_001.TXT"),
             TextFile::joinLines({QStringLiteral("ti   Recycler"), QStringLiteral("d1   a mi"),
-                                 QStringLiteral("d1   o to")}));
+                                 QStringLiteral("d1   o to")})));
         writeResults(QStringLiteral("E5"), {});
         typeCode(QStringLiteral("E5"));
         const auto watch6 = onModal<Appel_granules>([](Appel_granules *lessons) {
