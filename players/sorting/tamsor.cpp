@@ -202,7 +202,7 @@ void Tamsor::PreparePieces() {
 void Tamsor::PieceSuivante() {
     if (!model_.hasPiece()) {
         Zone_Origine->setProperty("Tag", QString());
-        finishScreen();
+        TermineEcran();
         return;
     }
     const int piece = model_.current();
@@ -219,7 +219,7 @@ void Tamsor::Clignote(int cell) {
     blinker_->start(4 * Flow::tickMs(), 3, [piece](bool on) { piece->setVisible(on); });
 }
 
-void Tamsor::finishScreen() {
+void Tamsor::TermineEcran() {
     flow().wait(20);
     playToEnd(state().ressource(QStringLiteral("fin_saxo.wav")));
     flow().wait(10).then([this] {

@@ -40,7 +40,8 @@ private:
     void PreparePieces();
     void PieceSuivante();
     void Clignote(int cell);
-    void finishScreen();
+    // The screen done: its lines and score written, then the next screen.
+    void TermineEcran();
     void clickPlace(int place);
     void clickBin();
     void clickBeside();
