@@ -184,10 +184,10 @@ void BilanRecapitulatif::redraw() {
 void BilanRecapitulatif::imprimer() {
     Nom nom(state_.learnerName, this);
     nom.exec();
-    if (nom.answer() == QLatin1String("annulation")) {
+    if (!nom.name()) {
         return;
     }
-    state_.learnerName = nom.answer();
+    state_.learnerName = *nom.name();
     record_ = ResultsRecord::withHeading(record_, QDate::currentDate(), state_.learnerName);
     redraw();
     const double width = Option_taille[0]->isChecked() ? 190 : 145;

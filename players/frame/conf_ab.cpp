@@ -68,22 +68,20 @@ conf_ab::conf_ab(QWidget *parent) : CentredDialog(parent, Qt::Dialog | Qt::Frame
           Etiqu_annuler, Etiqu_abandonner}) {
         control->setCursor(hand);
     }
-    connect(btn_annuler, &ClickLabel::clicked, this, [this] { answerWith(QString()); });
-    connect(Etiqu_annuler, &ClickLabel::clicked, this, [this] { answerWith(QString()); });
-    connect(btn_abandonner, &ClickLabel::clicked, this,
-            [this] { answerWith(QStringLiteral("Abandon")); });
-    connect(Etiqu_abandonner, &ClickLabel::clicked, this,
-            [this] { answerWith(QStringLiteral("Abandon")); });
+    connect(btn_annuler, &ClickLabel::clicked, this, [this] { answerWith(false); });
+    connect(Etiqu_annuler, &ClickLabel::clicked, this, [this] { answerWith(false); });
+    connect(btn_abandonner, &ClickLabel::clicked, this, [this] { answerWith(true); });
+    connect(Etiqu_abandonner, &ClickLabel::clicked, this, [this] { answerWith(true); });
 }
 
-void conf_ab::answerWith(const QString &answer) {
-    answer_ = answer;
+void conf_ab::answerWith(bool abandons) {
+    abandons_ = abandons;
     accept();
 }
 
 void conf_ab::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
-        answerWith(QStringLiteral("Abandon"));
+        answerWith(true);
         return;
     }
     QDialog::keyPressEvent(event);

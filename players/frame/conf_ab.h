@@ -12,8 +12,8 @@ class conf_ab : public CentredDialog {
 
 public:
     explicit conf_ab(QWidget *parent = nullptr);
-    // "Abandon" for yes, the empty text for no.
-    QString answer() const { return answer_; }
+    // Yes: the child leaves the exercise; no: it goes on (the answer when closed).
+    bool abandons() const { return abandons_; }
 
     ClickLabel *Etiqu;
     PictureBox *btn_annuler;
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void answerWith(const QString &answer);
+    void answerWith(bool abandons);
 
-    QString answer_;
+    bool abandons_ = false;
 };

@@ -90,9 +90,10 @@ Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
             });
     connect(btn_ajouter, &QPushButton::clicked, this, &Nom::ajouter);
     connect(btn_Ok, &QPushButton::clicked, this, [this] {
-        answer_ = Saisie_nom->text().trimmed();
-        if (ChercheDansListe(Liste_utilisateurs, answer_) < 0) {
-            Liste_utilisateurs->addItem(answer_);
+        const QString typed = Saisie_nom->text().trimmed();
+        name_ = typed;
+        if (ChercheDansListe(Liste_utilisateurs, typed) < 0) {
+            Liste_utilisateurs->addItem(typed);
         }
         accept();
     });

@@ -2,6 +2,8 @@
 
 #include "centreddialog.h"
 
+#include <optional>
+
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -16,8 +18,9 @@ public:
     Nom(const QString &incoming, QWidget *parent = nullptr);
     ~Nom() override;
 
-    // The chosen name, trimmed, or "annulation" when the user cancelled.
-    QString answer() const { return answer_; }
+    // The chosen name, trimmed; none when the user cancelled (a child may well be
+    // called anything, "annulation" too).
+    std::optional<QString> name() const { return name_; }
     static QString listPath();
 
     QLineEdit *Saisie_nom;
@@ -34,7 +37,7 @@ private:
     void ajouter();
     void removeSelected();
 
-    QString answer_ = QStringLiteral("annulation");
+    std::optional<QString> name_;
     bool saved_ = false;
 };
 

@@ -335,7 +335,7 @@ void PlayerWindow::abandon() {
     flow_.hold();
     conf_ab question(this);
     question.exec();
-    if (question.answer() != QLatin1String("Abandon")) {
+    if (!question.abandons()) {
         flow_.release();
         return;
     }

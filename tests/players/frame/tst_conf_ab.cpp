@@ -13,23 +13,19 @@ class TestConfAb : public QObject {
 private Q_SLOTS:
     void answers_data() {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("answer");
-        QTest::addRow("crossed picture") << "btn_annuler"
-                                         << "";
-        QTest::addRow("NON") << "Etiqu_annuler"
-                             << "";
-        QTest::addRow("picture") << "btn_abandonner"
-                                 << "Abandon";
-        QTest::addRow("OUI") << "Etiqu_abandonner"
-                             << "Abandon";
+        QTest::addColumn<bool>("abandons");
+        QTest::addRow("crossed picture") << "btn_annuler" << false;
+        QTest::addRow("NON") << "Etiqu_annuler" << false;
+        QTest::addRow("picture") << "btn_abandonner" << true;
+        QTest::addRow("OUI") << "Etiqu_abandonner" << true;
     }
     void answers() {
         QFETCH(QString, control);
-        QFETCH(QString, answer);
+        QFETCH(bool, abandons);
         conf_ab form;
         form.show();
         QTest::mouseClick(form.findChild<ClickLabel *>(control), Qt::LeftButton);
-        QCOMPARE(form.answer(), answer);
+        QCOMPARE(form.abandons(), abandons);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!form.isVisible());
     }
@@ -38,7 +34,7 @@ private Q_SLOTS:
         conf_ab form;
         form.show();
         QTest::keyClick(&form, Qt::Key_Escape);
-        QCOMPARE(form.answer(), QStringLiteral("Abandon"));
+        QVERIFY(form.abandons());
     }
 
     void looksAsDesigned() {

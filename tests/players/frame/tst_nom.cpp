@@ -80,6 +80,9 @@ private Q_SLOTS:
         QTest::addRow("a new name is added, trimmed")
             << "  Léa  "
             << "Léa" << QStringList{"Anna", "Léa", "Paul"};
+        QTest::addRow("a child called as the old word for cancelling")
+            << "annulation"
+            << "annulation" << QStringList{"Anna", "Paul", "annulation"};
     }
     void okReturnsTheTypedNameTrimmed() {
         QFETCH(QString, typed);
@@ -89,7 +92,7 @@ private Q_SLOTS:
         form.show();
         type(form, typed);
         QTest::mouseClick(form.btn_Ok, Qt::LeftButton);
-        QCOMPARE(form.answer(), answer);
+        QCOMPARE(form.name(), std::optional<QString>(answer));
         QCOMPARE(TextFile::readLines(Nom::listPath()), saved);
     }
 
@@ -117,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(form.Saisie_nom->text(), QString());
         QCOMPARE(form.Liste_utilisateurs->currentRow(), 0);
         QTest::mouseClick(form.btn_annuler, Qt::LeftButton);
-        QCOMPARE(form.answer(), QStringLiteral("annulation"));
+        QCOMPARE(form.name(), std::nullopt);
         QFile file(Nom::listPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Paul\r\n"));
@@ -153,7 +156,7 @@ private Q_SLOTS:
         Nom form(QStringLiteral("Anna"));
         form.show();
         QTest::keyClick(&form, Qt::Key_Escape);
-        QCOMPARE(form.answer(), QStringLiteral("annulation"));
+        QCOMPARE(form.name(), std::nullopt);
         QVERIFY(QFile::exists(Nom::listPath()));
     }
 };
