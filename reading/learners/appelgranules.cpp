@@ -59,7 +59,7 @@ Appel_granules::Appel_granules(TilvanoContext &context, ExerciseRunner &runner, 
         Services::sound().JoueSon(context_.folders.ressource(QStringLiteral("0E.mp3")));
     });
     connect(Btn_Travailler, &ClickLabel::clicked, this, [this] {
-        if (Btn_Travailler->property("Tag").toString() == QLatin1String("True")) {
+        if (startable_) {
             LanceLecon();
         }
     });
@@ -83,20 +83,17 @@ void Appel_granules::RemplitLecons() {
 }
 
 void Appel_granules::select(int row) {
-    Etiq_Titre->setText(row < 0 || row >= entries_.size() ? QString() : entries_.at(row).title);
-    if (row < 0 || row >= entries_.size()) {
-        Btn_Travailler->setBitmap(Bitmap::EmptyRing);
-        Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
-        return;
-    }
-    Btn_Travailler->setBitmap(Bitmap::GreenTick);
-    Btn_Travailler->setProperty("Tag", QStringLiteral("True"));
-    etiq_reussi->hide();
-    if (LessonList::isPassed(entries_.at(row).text, QLocale())) {
-        Btn_Travailler->setBitmap(Bitmap::RedCross);
-        Btn_Travailler->setProperty("Tag", QStringLiteral("False"));
-        etiq_reussi->show();
-    }
+    const bool listed = row >= 0 && row < entries_.size();
+    const bool passed = listed && LessonList::isPassed(entries_.at(row).text, QLocale());
+    startable_ = listed && !passed;
+    Etiq_Titre->setText(listed ? entries_.at(row).title : QString());
+    Btn_Travailler->setBitmap(!listed  ? Bitmap::EmptyRing
+                              : passed ? Bitmap::RedCross
+                                       : Bitmap::GreenTick);
+    // The tag shows the state as the design keeps it, for whoever looks it up.
+    Btn_Travailler->setProperty("Tag",
+                                startable_ ? QStringLiteral("True") : QStringLiteral("False"));
+    etiq_reussi->setVisible(passed);
 }
 
 void Appel_granules::LanceLecon() {

@@ -38,4 +38,6 @@ private:
     ExerciseRunner &runner_;
     QList<LessonList::Entry> entries_;
     LessonSequence::Result result_;
+    // The lesson selected can be started: listed, and not passed yet.
+    bool startable_ = false;
 };
