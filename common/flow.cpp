@@ -64,17 +64,23 @@ void Flow::advance() {
         case Entry::Kind::Wait:
             if (entry.ticks > 0) {
                 waiting_ = true;
+                waited_ = true;
                 timer_.start(entry.ticks * tick);
             }
             break;
         case Entry::Kind::Sound:
             if (entry.channel->isPlaying()) {
                 waiting_ = true;
+                waited_ = true;
                 soundEnded_ = connect(entry.channel, &SoundChannel::ended, this, &Flow::endWait);
                 timer_.start(kLongestSoundMs);
             }
             break;
         }
+    }
+    if (waited_ && steps_.empty() && !waiting_ && !held_) {
+        waited_ = false;
+        Q_EMIT settled();
     }
 }
 
@@ -118,5 +124,6 @@ void Flow::cancel() {
     disconnect(soundEnded_);
     waiting_ = false;
     held_ = false;
+    waited_ = false;
     remainingMs_ = -1;
 }

@@ -42,6 +42,10 @@ public:
     static void setTickMs(int milliseconds);
     static int tickMs();
 
+Q_SIGNALS:
+    // The last wait is over and the steps after it have run.
+    void settled();
+
 private:
     struct Entry {
         enum class Kind { Run, Wait, Sound } kind;
@@ -62,5 +66,6 @@ private:
     bool running_ = false; // a step runs now
     bool waiting_ = false; // a wait is under way
     bool held_ = false;
+    bool waited_ = false; // a wait ran since the flow last settled
     int remainingMs_ = -1;
 };

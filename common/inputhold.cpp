@@ -6,9 +6,21 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace {
+// Five ticks, 150 ms: quicker than a child answers what has just appeared.
+constexpr int kAfterPauseTicks = 5;
+} // namespace
+
 InputHold::InputHold(QWidget *area, const Flow &flow, QObject *parent)
     : QObject(parent), area_(area), flow_(flow) {
+    afterPause_.setSingleShot(true);
+    connect(&flow, &Flow::settled, this,
+            [this] { afterPause_.start(kAfterPauseTicks * Flow::tickMs()); });
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool InputHold::isHolding() const {
+    return flow_.isBusy() || afterPause_.isActive();
 }
 
 InputHold::~InputHold() {
@@ -36,7 +48,7 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        return flow_.isBusy() && watched->isWidgetType() && holds(static_cast<QWidget *>(watched));
+        return isHolding() && watched->isWidgetType() && holds(static_cast<QWidget *>(watched));
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class Flow;
 class QWidget;
@@ -21,6 +22,10 @@ public:
     InputHold &operator=(const InputHold &) = delete;
 
     void letThrough(QWidget *control);
+    // Clicks are held back: the flow is busy, or a pause has just ended. A click
+    // that comes within a few ticks of the end of a pause was aimed before it
+    // ended, faster than a child sees what the pause brought.
+    bool isHolding() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,4 +36,5 @@ private:
     QPointer<QWidget> area_;
     const Flow &flow_;
     QList<QPointer<QWidget>> through_;
+    QTimer afterPause_;
 };

@@ -78,8 +78,12 @@ PlayerWindow::PlayerWindow(PlayerState &state, PlayerDesign design, Chooser choo
     Etiqu_score->hide();
 
     // While the flow waits, the picture area takes no click but on the quit zone.
-    auto *hold = new InputHold(Support_Fond, flow_, this);
-    hold->letThrough(Zone_quitter);
+    hold_ = new InputHold(Support_Fond, flow_, this);
+    hold_->letThrough(Zone_quitter);
+}
+
+bool PlayerWindow::isWaiting() const {
+    return hold_->isHolding();
 }
 
 void PlayerWindow::PlaceZone(QWidget *control, const QString &value) {

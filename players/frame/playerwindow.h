@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ClickLabel;
+class InputHold;
 class ExerciseFile;
 class QLabel;
 struct PlayerScreen;
@@ -53,7 +54,7 @@ public:
     const QString &record() const { return record_; }
     int currentScreen() const { return current_; }
     // A pause of the play is under way: the child's clicks are held back.
-    bool isWaiting() const { return flow_.isBusy(); }
+    bool isWaiting() const;
     // How many pictures were not ready when their screen showed them.
     int picturesDecodedAtOnce() const { return pictures_.decodedAtOnce(); }
 
@@ -133,4 +134,5 @@ private:
     int current_ = 11;
     PicturesAhead pictures_;
     Flow flow_;
+    InputHold *hold_;
 };

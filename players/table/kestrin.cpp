@@ -151,10 +151,11 @@ void Kestrin::PresenteSuivant() {
         TermineEcran();
         return;
     }
-    // The item lies hidden at the presentation place and first shows after 500 ms.
+    // The item shows at once at the presentation place, then blinks every 500 ms:
+    // the child never answers an item not yet seen.
     QLabel *item = vue[model_.presented()];
-    Minuterie->start(
-        500, -1, [item](bool on) { item->setVisible(on); }, false);
+    item->show();
+    Minuterie->start(500, -1, [item](bool on) { item->setVisible(on); });
 }
 
 void Kestrin::clickCell(int item) {

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -145,6 +146,18 @@ private Q_SLOTS:
         flow.cancel();
         QTest::mouseClick(item, Qt::LeftButton);
         QCOMPARE(pressesOf(item), 2);
+        // A click just after a pause ends was aimed before: held back a few ticks more.
+        Flow::setTickMs(30);
+        QSignalSpy settled(&flow, &Flow::settled);
+        flow.wait(1);
+        QVERIFY(settled.wait(2000));
+        QVERIFY(!flow.isBusy());
+        QVERIFY(hold.isHolding());
+        QTest::mouseClick(item, Qt::LeftButton);
+        QCOMPARE(pressesOf(item), 2);
+        QTRY_VERIFY(!hold.isHolding());
+        QTest::mouseClick(item, Qt::LeftButton);
+        QCOMPARE(pressesOf(item), 3);
     }
 
     void aBlinkerShowsOnAndOffThenStaysOn() {

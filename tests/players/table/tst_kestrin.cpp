@@ -99,7 +99,7 @@ private Q_SLOTS:
         kestrin.DemarreExercice(QStringLiteral("formes.dat"));
 
         // The model in its cell from the start; the bin closed; two items and the
-        // decoy to present, one of them now, hidden at the presentation place.
+        // decoy to present, one of them now, at the presentation place.
         QVERIFY(kestrin.vue[3]->isVisible());
         QCOMPARE(placeOf(kestrin.vue[3]), QPoint(3000, 4500));
         QVERIFY(kestrin.poubelle->isVisible());
@@ -108,8 +108,10 @@ private Q_SLOTS:
         QCOMPARE(kestrin.model().queue().size() + 1, 3);
         const int first = kestrin.model().presented();
         QCOMPARE(placeOf(kestrin.vue[first]), QPoint(600, 600));
-        QVERIFY(kestrin.vue[first]->isHidden());
+        // Shown at once, then blinking: never answered before it is seen.
+        QVERIFY(kestrin.vue[first]->isVisible());
         QVERIFY(kestrin.Minuterie->isBlinking());
+        QTRY_VERIFY_WITH_TIMEOUT(kestrin.vue[first]->isHidden(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(kestrin.vue[first]->isVisible(), 2000);
 
         // One wrong answer: the item stays presented and goes on blinking.

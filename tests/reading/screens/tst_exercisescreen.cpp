@@ -3,6 +3,7 @@
 #include "e1_nb_syllabes.h"
 #include "e2_entends.h"
 #include "e5_montrer.h"
+#include "flow.h"
 #include "picturebox.h"
 #include "programexit.h"
 #include "scopedscale.h"
@@ -143,8 +144,9 @@ private Q_SLOTS:
         QCOMPARE(screen.answerButton(), AnswerButton::Hidden);
         QTest::mouseClick(screen.Btn_Quitter, Qt::LeftButton);
         QCOMPARE(ended_, 1);
-        // Said: the child answers.
+        // Said, and the few ticks after a pause gone: the child answers.
         QTRY_VERIFY(!Services::sound().isPlaying());
+        QTest::qWait(6 * Flow::tickMs());
         for (const ScreenClick &control : screen.rightAnswer()) {
             ScreenFixture::click(control);
         }
