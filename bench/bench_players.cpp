@@ -3,23 +3,19 @@
 // follows, such as Tamsor's model taken apart piece by piece with a sound each, is
 // the screen's pace), half a second of the child's work between screens; and the
 // player's resident memory once every screen has been shown. The player is named on the command
-// line: brindel, tamsor, quivet, zalmon or kestrin.
-#include "brindel.h"
+// line by its program: brindel, tamsor ...
 #include "clicklabel.h"
 #include "desktopsetup.h"
 #include "exercisefile.h"
 #include "flow.h"
-#include "kestrin.h"
 #include "playerstate.h"
-#include "quivet.h"
 #include "randomsource.h"
 #include "residentmemory.h"
 #include "screenorder.h"
 #include "services.h"
-#include "tamsor.h"
+#include "suiteplayerwindows.h"
 #include "twipsstage.h"
 #include "windowsname.h"
-#include "zalmon.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +32,12 @@ namespace {
 constexpr double kGoalMs = 16.0;
 constexpr int kChildMs = 500;
 
-// The player, told to go on to its next screen as a finished screen does.
+// The player, told to go on to its next screen as a finished screen does (with no
+// result of its own).
 template <typename Player> class Measured : public Player {
 public:
     using Player::Player;
-    void nextScreen() { this->goOn(0, Player::Pause::BeforeNextScreen); }
+    void nextScreen() { this->TermineEcran({}, 0, Player::Pause::BeforeNextScreen); }
 };
 
 // Notes when the picture area is first drawn with another picture than before.
@@ -107,9 +104,10 @@ const struct {
     const char *name;
     QList<double> (*measure)(PlayerState &);
 } kPlayers[] = {
-    {"brindel", "Brindel", screenTimes<Brindel>}, {"tamsor", "Tamsor", screenTimes<Tamsor>},
-    {"quivet", "Quivet", screenTimes<Quivet>},    {"zalmon", "Zalmon", screenTimes<Zalmon>},
-    {"kestrin", "Kestrin", screenTimes<Kestrin>},
+#define SUITE_PLAYER_MEASURE(Class, Exercise, program, variable)                                   \
+    {program, #Class, screenTimes<Class>},
+    SUITE_PLAYERS(SUITE_PLAYER_MEASURE)
+#undef SUITE_PLAYER_MEASURE
 };
 
 } // namespace
@@ -151,6 +149,6 @@ int main(int argc, char *argv[]) {
         Services::shutDown();
         return 0;
     }
-    std::fprintf(stderr, "usage: bench_players brindel|tamsor|quivet|zalmon|kestrin\n");
+    std::fprintf(stderr, "usage: bench_players <program of a player>\n");
     return 2;
 }

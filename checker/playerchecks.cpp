@@ -2,13 +2,9 @@
 
 #include "exercisereport.h"
 #include "keyfile.h"
-#include "linkingexercise.h"
-#include "pointingexercise.h"
 #include "randomsource.h"
 #include "screenorder.h"
-#include "sequenceexercise.h"
-#include "sortingexercise.h"
-#include "tableexercise.h"
+#include "suiteexercises.h"
 
 namespace {
 
@@ -25,12 +21,6 @@ void count(ExerciseReport &report, int n, const QString &name, int most, bool ke
                               .arg(value)
                               .arg(most));
     }
-}
-
-template <typename Exercise> Exercise read(const ExerciseReport &report) {
-    RandomSource random;
-    random.setFixedSeed(1);
-    return Exercise::read(report.file(), random);
 }
 
 // What the player refuses in screen n, at the line of the key it is about; the
@@ -55,8 +45,8 @@ void eachScreen(const Exercise &exercise, const Check &check) {
     }
 }
 
-void checkPointing(ExerciseReport &report) {
-    eachScreen(read<PointingExercise>(report), [&](int n, const PointingScreen &screen) {
+void check(ExerciseReport &report, const PointingExercise &exercise) {
+    eachScreen(exercise, [&](int n, const PointingScreen &screen) {
         const QSize picture = report.frame(n, screen);
         count(report, n, QStringLiteral("NB_ZONES"), PointingExercise::kMostZones, true);
         for (int z = 1; z <= screen.zones.size(); ++z) {
@@ -81,8 +71,7 @@ void linkingItem(ExerciseReport &report, const QString &key, LinkingItem kind, c
     }
 }
 
-void checkLinking(ExerciseReport &report) {
-    const auto exercise = read<LinkingExercise>(report);
+void check(ExerciseReport &report, const LinkingExercise &exercise) {
     eachScreen(exercise, [&](int n, const LinkingScreen &screen) {
         const QSize picture = report.frame(n, screen);
         if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
@@ -114,8 +103,7 @@ void checkLinking(ExerciseReport &report) {
     });
 }
 
-void checkSorting(ExerciseReport &report) {
-    const auto exercise = read<SortingExercise>(report);
+void check(ExerciseReport &report, const SortingExercise &exercise) {
     eachScreen(exercise, [&](int n, const SortingScreen &screen) {
         report.frame(n, screen, SortingExercise::noBackground());
         if (refused(report, exercise, n, QStringLiteral("NB_COL"))) {
@@ -146,8 +134,7 @@ void itemPictures(ExerciseReport &report, int n, const Screen &screen, const Sho
     }
 }
 
-void checkOrdering(ExerciseReport &report) {
-    const auto exercise = read<SequenceExercise>(report);
+void check(ExerciseReport &report, const SequenceExercise &exercise) {
     eachScreen(exercise, [&](int n, const SequenceScreen &screen) {
         report.frame(n, screen);
         if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
@@ -158,8 +145,7 @@ void checkOrdering(ExerciseReport &report) {
     });
 }
 
-void checkTable(ExerciseReport &report) {
-    const auto exercise = read<TableExercise>(report);
+void check(ExerciseReport &report, const TableExercise &exercise) {
     eachScreen(exercise, [&](int n, const TableScreen &screen) {
         report.frame(n, screen);
         if (refused(report, exercise, n, QStringLiteral("NB_ZONES"))) {
@@ -171,16 +157,22 @@ void checkTable(ExerciseReport &report) {
     });
 }
 
+// The exercise read as its player reads it, then checked.
+template <typename Exercise> void readAndCheck(ExerciseReport &report) {
+    RandomSource random;
+    random.setFixedSeed(1);
+    check(report, Exercise::read(report.file(), random));
+}
+
 } // namespace
 
 namespace PlayerChecks {
 
 const QList<Player> &players() {
-    static const QList<Player> kPlayers = {
-        {QStringLiteral("Brindel"), checkLinking}, {QStringLiteral("Tamsor"), checkSorting},
-        {QStringLiteral("Quivet"), checkPointing}, {QStringLiteral("Zalmon"), checkOrdering},
-        {QStringLiteral("Kestrin"), checkTable},
-    };
+#define SUITE_PLAYER_CHECK(Class, Exercise, program, variable)                                     \
+    {QStringLiteral(#Class), readAndCheck<Exercise>},
+    static const QList<Player> kPlayers = {SUITE_PLAYERS(SUITE_PLAYER_CHECK)};
+#undef SUITE_PLAYER_CHECK
     return kPlayers;
 }
 

@@ -39,5 +39,5 @@ QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidge
     choice.btn_annuler->setText(QStringLiteral("&Quitter"));
     choice.exec();
     state.threshold = -1;
-    return state.exchange;
+    return choice.chosen().value_or(QString());
 }

@@ -159,11 +159,10 @@ Choix_exo::Choix_exo(PlayerState &state, QWidget *parent)
     btn_Ok->setEnabled(false);
     connect(btn_annuler, &QPushButton::clicked, this, &Choix_exo::reject);
     connect(btn_Ok, &QPushButton::clicked, this, [this] {
-        state_.exchange = QFileInfo(selectedPath()).fileName();
+        chosen_ = QFileInfo(selectedPath()).fileName();
         accept();
     });
 
-    state_.exchange.clear();
     RemplitListe(0);
     const int remembered = state_.rememberedPosition;
     if (remembered >= 0 && remembered < Liste_titres->count()) {
@@ -248,7 +247,7 @@ void Choix_exo::showDetails(int row) {
 }
 
 void Choix_exo::reject() {
-    state_.exchange.clear();
+    chosen_.reset();
     QDialog::reject();
 }
 

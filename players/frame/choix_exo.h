@@ -3,6 +3,7 @@
 #include "centreddialog.h"
 
 #include <array>
+#include <optional>
 
 class ClickLabel;
 class QLabel;
@@ -26,6 +27,8 @@ public:
     // The password that guards deletion: $PLAYERS_DELETE_PASSWORD, else the usual word.
     static QString deletionPassword();
     void RemplitListe(int sort);
+    // The exercise file chosen with Ok; none after Annuler or Escape.
+    const std::optional<QString> &chosen() const { return chosen_; }
 
     std::array<QRadioButton *, 3> Option_tri{};
     QListWidget *Liste_titres;
@@ -53,4 +56,5 @@ private:
     QString selectedPath() const;
 
     PlayerState &state_;
+    std::optional<QString> chosen_;
 };

@@ -186,6 +186,30 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     AfficheEcran(current_);
 }
 
+void PlayerWindow::AfficheEcran(int number) {
+    current_ = number;
+    const PlayerScreen &shown = screen(number);
+    if (shown.fond.isEmpty()) {
+        // An exercise without any screen ends at once, with nothing scored.
+        current_ = ExerciseScreens::kEnd;
+        FinExercice();
+        return;
+    }
+    {
+        const WaitCursor busy;
+        EffaceEcran();
+        playInstruction(shown);
+        showScreenFrame(shown);
+        for (const QString &feedback : design_.feedbackSounds) {
+            Services::sound().prepare(state_.ressource(feedback));
+        }
+        showItems();
+        raiseFrame();
+        Support_Fond->setEnabled(true);
+    }
+    startScreen();
+}
+
 void PlayerWindow::refuse(const QString &fileName, const QString &why) {
     Services::dialogs().warning(design_.name,
                                 QStringLiteral("L'exercice « %1 » ne peut pas être joué.\n%2")
@@ -242,7 +266,7 @@ void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
         PlaceZone(Zone_expliquer, shown.btnExplic);
     }
     record_ += ResultsRecord::separator() + QStringLiteral("\r\n");
-    decodeAhead(order_.order.left(2).toInt());
+    decodeAhead(ExerciseScreens::peekNext(order_));
 }
 
 void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {
@@ -261,7 +285,9 @@ void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {
     Etiqu_consigne->show();
 }
 
-void PlayerWindow::goOn(int ticks, Pause pause) {
+void PlayerWindow::TermineEcran(const ScreenResult &result, int ticks, Pause pause) {
+    record_ += result.lines;
+    screen(current_).score = result.score;
     const int next = ExerciseScreens::takeNext(order_);
     const bool another = next >= 1 && next <= 10 && !screen(next).fond.isEmpty();
     if (pause == Pause::Always || another) {
@@ -271,7 +297,7 @@ void PlayerWindow::goOn(int ticks, Pause pause) {
         if (another) {
             AfficheEcran(next);
         } else {
-            current_ = 11;
+            current_ = ExerciseScreens::kEnd;
             FinExercice();
         }
     });

@@ -16,6 +16,7 @@ class InputHold;
 class ExerciseFile;
 class QLabel;
 struct PlayerScreen;
+struct ScreenResult;
 struct PlayerState;
 
 // What makes one player differ from another around the same window.
@@ -26,6 +27,8 @@ struct PlayerDesign {
     QRect quitZone;
     bool showsScore = true; // the success rate at the end of game mode
     QString noBackground;   // a screen background that stands for none ("Pas de fond")
+    // The resource sounds that answer the child's clicks, made ready with each screen.
+    QStringList feedbackSounds;
 };
 
 // A player's main window: the black window with the 640 x 480 picture area in its
@@ -33,8 +36,11 @@ struct PlayerDesign {
 // success rate, the results record of an exercise from its start to its end in
 // choice or game mode, the abandon and the pauses. The pauses are the timed steps
 // of one flow, during which the window holds the child's clicks back (but for the
-// quit zone); Escape or the quit zone asks the abandon at any time. A player states
-// how it reads its screens, how it shows and plays one, and how it scores it.
+// quit zone); Escape or the quit zone asks the abandon at any time. Every screen is
+// shown the same way (AfficheEcran): cleared, its instruction played, its
+// background and zones shown, then the player's own items; an exercise whose
+// first screen has no background ends at once. A player states how it reads its
+// screens, how it shows and plays their items, and how it scores a screen.
 class PlayerWindow : public QWidget {
     Q_OBJECT
 
@@ -73,21 +79,17 @@ protected:
     virtual QString refusal() const { return {}; }
     // Screen 1 to 10, or 11 for the end marker.
     virtual PlayerScreen &screen(int number) = 0;
-    virtual void AfficheEcran(int number) = 0;
+    // Places and shows the player's own items of the screen being shown.
+    virtual void showItems() = 0;
+    // Starts the child's work on the screen once it is shown.
+    virtual void startScreen() {}
     // Hides and resets the player's own items of the screen.
     virtual void clearItems() = 0;
 
     PlayerState &state() { return state_; }
     Flow &flow() { return flow_; }
-    void setCurrentScreen(int number) { current_ = number; }
     // The player's items and the written instruction hidden and reset.
     void EffaceEcran();
-    // The spoken instruction of the screen, or "magie2.wav" when it has none.
-    void playInstruction(const PlayerScreen &shown);
-    // The background, the written instruction and the zones that the screen gives.
-    void showScreenFrame(const PlayerScreen &shown);
-    // False when the picture cannot be read (the area is then left black).
-    bool showPicture(const QString &path);
     // A picture file read by its content, whatever its name says, at its own size;
     // null when unreadable. The items of the screen were decoded ahead.
     QImage readPicture(const QString &path);
@@ -97,9 +99,10 @@ protected:
     // player's own items.
     void raiseFrame();
     void addToRecord(const QString &lines) { record_ += lines; }
-    // After a finished screen: the next one of the order after a pause of the
-    // ticks, or the end of the exercise.
-    void goOn(int ticks, Pause pause);
+    // The shown screen is finished: its record lines and score are kept, then comes
+    // the next screen of the order after a pause of the ticks, or the end of the
+    // exercise.
+    void TermineEcran(const ScreenResult &result, int ticks, Pause pause);
     // Tells the user when a file for the companion game could not be written.
     void handedOff(bool written);
     void play(const QString &path);
@@ -111,6 +114,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void AfficheEcran(int number);
+    // The spoken instruction of the screen, or "magie2.wav" when it has none.
+    void playInstruction(const PlayerScreen &shown);
+    // The background, the written instruction and the zones that the screen gives.
+    void showScreenFrame(const PlayerScreen &shown);
+    // False when the picture cannot be read (the area is then left black).
+    bool showPicture(const QString &path);
     void AfficheResultat(bool won);
     void abandon();
     void replay();

@@ -26,7 +26,9 @@ PlayerDesign brindelDesign() {
             {8280, 180, 555, 555},
             {9000, 30, 555, 555},
             false,
-            {}};
+            {},
+            {QStringLiteral("pointe.wav"), QStringLiteral("trouve.wav"),
+             QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}};
 }
 
 } // namespace
@@ -67,30 +69,18 @@ void Brindel::clearItems() {
     }
 }
 
-void Brindel::AfficheEcran(int number) {
-    setCurrentScreen(number);
-    EffaceEcran();
+void Brindel::showItems() {
     const LinkingScreen &current = shown();
-    playInstruction(current);
-    if (current.fond.isEmpty()) {
-        return;
-    }
-    showScreenFrame(current);
-    for (const QString &feedback : {QStringLiteral("pointe.wav"), QStringLiteral("trouve.wav"),
-                                    QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}) {
-        Services::sound().prepare(state().ressource(feedback));
-    }
     for (int i = 1; i <= current.pairs.size(); ++i) {
         const LinkingPair &pair = current.pairs.at(i - 1);
         PlaceZone(boutonG[i], pair.gauche);
         PlaceZone(boutonD[i], pair.droite);
         if (!pair.texte.isEmpty()) {
-            rightCaptions_[i] = pair.texte;
+            captions_[static_cast<std::size_t>(LinkingModel::Side::Right)][i] = pair.texte;
         }
     }
     PrepareZones();
     model_ = LinkingModel(static_cast<int>(current.pairs.size()));
-    Support_Fond->setEnabled(true);
 }
 
 void Brindel::PrepareZones() {
@@ -98,8 +88,8 @@ void Brindel::PrepareZones() {
     const QColor colour = Palette::couleur(current.couleur);
     for (int i = 1; i <= current.pairs.size(); ++i) {
         const LinkingItems items = linkingItems(current.typeZone);
-        shapeItem(boutonG[i], items.left, i);
-        shapeItem(boutonD[i], items.right, i);
+        shapeItem(LinkingModel::Side::Left, items.left, i);
+        shapeItem(LinkingModel::Side::Right, items.right, i);
         for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
             if (item->text().isEmpty()) {
                 TwipsStage::program().place(item, zonePlace(TwipsStage::twipsOf(item)));
@@ -107,22 +97,23 @@ void Brindel::PrepareZones() {
             item->show();
             item->raise();
         }
-        const bool leftDot = boutonG[i]->property("Caption").toString() == kDot;
-        const bool rightDot = boutonD[i]->property("Caption").toString() == kDot;
-        lien[i]->setLine(linkEnds(TwipsStage::twipsOf(boutonG[i]), leftDot,
-                                  TwipsStage::twipsOf(boutonD[i]), rightDot),
+        lien[i]->setLine(linkEnds(TwipsStage::twipsOf(boutonG[i]), items.left == LinkingItem::Dot,
+                                  TwipsStage::twipsOf(boutonD[i]), items.right == LinkingItem::Dot),
                          colour, std::max(1, current.epaisseurLien));
         lien[i]->hide();
     }
-    raiseFrame();
 }
 
-void Brindel::shapeItem(ClickLabel *item, LinkingItem kind, int pair) {
+ClickLabel *Brindel::item(LinkingModel::Side side, int pair) const {
+    return (side == LinkingModel::Side::Left ? boutonG : boutonD)[pair];
+}
+
+void Brindel::shapeItem(LinkingModel::Side side, LinkingItem kind, int pair) {
     const LinkingScreen &current = shown();
     const TwipsStage &stage = TwipsStage::program();
     const double points = current.taillePolice > 0 ? current.taillePolice : kDesignPoints;
-    const bool right = item == boutonD[pair];
-    QString caption = item->property("Caption").toString();
+    ClickLabel *shaped = item(side, pair);
+    QString &caption = captions_[static_cast<std::size_t>(side)][pair];
     QString family = QStringLiteral("Arial");
     double size = points;
     bool border = true;
@@ -141,7 +132,6 @@ void Brindel::shapeItem(ClickLabel *item, LinkingItem kind, int pair) {
         border = false;
         break;
     case LinkingItem::Label:
-        caption = rightCaptions_[pair];
         if (caption.isEmpty() || caption == kDot) {
             caption = QStringLiteral("Etiquette %1").arg(pair);
         }
@@ -153,33 +143,30 @@ void Brindel::shapeItem(ClickLabel *item, LinkingItem kind, int pair) {
     case LinkingItem::Plain:
         break;
     }
-    if (right) {
-        rightCaptions_[pair] = caption;
-    }
-    item->setProperty("Caption", caption);
-    item->setProperty(
-        "Style", QStringLiteral("color: %1; background: %2; border: %3;")
-                     .arg(Palette::couleur(current.couleur).name(), background,
-                          border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
-    item->setStyleSheet(item->property("Style").toString());
-    item->setFont(stage.font(family, size, true));
-    item->setText(kind == LinkingItem::Dot
-                      ? SymbolGlyphs::text(QStringLiteral("Wingdings"), kDot.at(0))
-                      : caption);
+    styles_[static_cast<std::size_t>(side)][pair] =
+        QStringLiteral("color: %1; background: %2; border: %3;")
+            .arg(Palette::couleur(current.couleur).name(), background,
+                 border ? QStringLiteral("1px solid black") : QStringLiteral("none"));
+    shaped->setStyleSheet(styles_[static_cast<std::size_t>(side)][pair]);
+    shaped->setFont(stage.font(family, size, true));
+    shaped->setText(kind == LinkingItem::Dot
+                        ? SymbolGlyphs::text(QStringLiteral("Wingdings"), kDot.at(0))
+                        : caption);
     if (!takesPlaceSize(kind)) {
-        const QSize text = item->sizeHint();
-        QRect place = TwipsStage::twipsOf(item);
+        const QSize text = shaped->sizeHint();
+        QRect place = TwipsStage::twipsOf(shaped);
         place.setSize(QSize(stage.toTwips(QPoint(text.width(), text.height())).x(),
                             stage.toTwips(QPoint(text.width(), text.height())).y()));
-        stage.place(item, place);
+        stage.place(shaped, place);
     }
 }
 
 void Brindel::showAll() {
     Minuterie_clign->stop();
     for (int i = 1; i <= model_.pairs(); ++i) {
-        for (ClickLabel *item : {boutonG[i], boutonD[i]}) {
-            item->setStyleSheet(item->property("Style").toString());
+        for (const LinkingModel::Side side :
+             {LinkingModel::Side::Left, LinkingModel::Side::Right}) {
+            item(side, i)->setStyleSheet(styles_[static_cast<std::size_t>(side)][i]);
         }
     }
 }
@@ -189,8 +176,8 @@ void Brindel::blink(bool on) {
     for (const LinkingModel::Side side : {LinkingModel::Side::Left, LinkingModel::Side::Right}) {
         const int pair = model_.selected(side);
         if (pair > 0) {
-            ClickLabel *item = (side == LinkingModel::Side::Left ? boutonG : boutonD)[pair];
-            item->setStyleSheet(on ? item->property("Style").toString()
+            item(side, pair)
+                ->setStyleSheet(on ? styles_[static_cast<std::size_t>(side)][pair]
                                    : QStringLiteral("color: transparent; background: transparent; "
                                                     "border: 1px solid transparent;"));
         }
@@ -230,11 +217,9 @@ void Brindel::VerifieEcran() {
     if (!model_.isDone()) {
         return;
     }
-    const LinkingScreenResult result = scoreLinkingScreen(currentScreen(), model_.errors(),
-                                                          model_.links(), model_.outsideClicks());
-    addToRecord(result.lines);
-    shown().score = result.score;
-    goOn(30, Pause::Always);
+    TermineEcran(scoreLinkingScreen(currentScreen(), model_.errors(), model_.links(),
+                                    model_.outsideClicks()),
+                 30, Pause::Always);
 }
 
 void Brindel::closeEvent(QCloseEvent *event) {

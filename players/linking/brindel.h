@@ -28,7 +28,7 @@ public:
     Blinker *Minuterie_clign;
 
 protected:
-    void AfficheEcran(int number) override;
+    void showItems() override;
     void clearItems() override;
     // The window's closing tells the companion game that nothing was won.
     void closeEvent(QCloseEvent *event) override;
@@ -36,7 +36,8 @@ protected:
 private:
     // What an item of the screen is.
     void PrepareZones();
-    void shapeItem(ClickLabel *item, LinkingItem kind, int pair);
+    ClickLabel *item(LinkingModel::Side side, int pair) const;
+    void shapeItem(LinkingModel::Side side, LinkingItem kind, int pair);
     // Shows every item of the screen, none dimmed by the blinking.
     void showAll();
     // The items picked shown (on) or faded out.
@@ -46,6 +47,8 @@ private:
     void VerifieEcran();
 
     LinkingModel model_;
-    // The caption each right item had last, kept from one screen to the next.
-    std::array<QString, kPairs + 1> rightCaptions_;
+    // By side, the caption each item had last, kept from one screen to the next,
+    // and the style sheet it is shown with when it does not blink.
+    std::array<std::array<QString, kPairs + 1>, 2> captions_;
+    std::array<std::array<QString, kPairs + 1>, 2> styles_;
 };

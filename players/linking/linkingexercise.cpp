@@ -4,44 +4,28 @@
 
 #include <cmath>
 
-LinkingExercise LinkingExercise::read(const ExerciseFile &file, RandomSource &random) {
-    LinkingExercise exercise;
-    exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
-        LinkingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
-        const ExerciseFile::Section keys = file.screen(n);
-        screen.readFrame(keys);
-        screen.typeZone = keys.integer(QStringLiteral("TYPE_ZONE"));
-        screen.couleur = keys.integer(QStringLiteral("COULEUR"));
-        screen.epaisseurLien = keys.integer(QStringLiteral("EPAISSEUR_LIEN"));
-        screen.taillePolice = keys.integer(QStringLiteral("TAILLE_POLICE"));
-        screen.etiquetteTransparente = keys.integer(QStringLiteral("ETIQUETTE_TRANSPARENTE"));
-        screen.etiquetteCouleur = keys.integer(QStringLiteral("ETIQUETTE_COULEUR"));
-        screen.bordure = keys.integer(QStringLiteral("BORDURE"));
-        screen.nbZones = std::max(0, keys.integer(QStringLiteral("NB_ZONES")));
-        for (int m = 1; m <= std::min(screen.nbZones, kMostPairs); ++m) {
-            const ExerciseFile::Section pair = keys.item(m);
-            screen.pairs.append({pair.value(QStringLiteral("GAUCHE_XYLH")),
-                                 pair.value(QStringLiteral("DROITE_XYLH")),
-                                 pair.value(QStringLiteral("ETIQUETTE_TEXTE"))});
-        }
-    });
-    return exercise;
-}
-
-QString LinkingExercise::refusal() const {
-    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
-}
-
-QString LinkingExercise::screenRefusal(int n) const {
-    const LinkingScreen &screen = screens[static_cast<std::size_t>(n)];
-    if (!screen.fond.isEmpty() && screen.nbZones > kMostPairs) {
-        return QStringLiteral("L'écran %1 a %2 paires d'éléments à relier : Brindel n'en "
-                              "montre que %3.")
-            .arg(n)
-            .arg(screen.nbZones)
-            .arg(kMostPairs);
+void LinkingScreen::read(const ExerciseFile::Section &keys) {
+    typeZone = keys.integer(QStringLiteral("TYPE_ZONE"));
+    couleur = keys.integer(QStringLiteral("COULEUR"));
+    epaisseurLien = keys.integer(QStringLiteral("EPAISSEUR_LIEN"));
+    taillePolice = keys.integer(QStringLiteral("TAILLE_POLICE"));
+    etiquetteTransparente = keys.integer(QStringLiteral("ETIQUETTE_TRANSPARENTE"));
+    etiquetteCouleur = keys.integer(QStringLiteral("ETIQUETTE_COULEUR"));
+    bordure = keys.integer(QStringLiteral("BORDURE"));
+    nbZones = std::max(0, keys.integer(QStringLiteral("NB_ZONES")));
+    for (int m = 1; m <= std::min(nbZones, LinkingExercise::kMostPairs); ++m) {
+        const ExerciseFile::Section pair = keys.item(m);
+        pairs.append({pair.value(QStringLiteral("GAUCHE_XYLH")),
+                      pair.value(QStringLiteral("DROITE_XYLH")),
+                      pair.value(QStringLiteral("ETIQUETTE_TEXTE"))});
     }
-    return {};
+}
+
+QString LinkingScreen::refusal(int n) const {
+    return nbZones > LinkingExercise::kMostPairs
+               ? ExerciseScreens::tooMany(n, nbZones, QStringLiteral("paires d'éléments à relier"),
+                                          QStringLiteral("Brindel"), LinkingExercise::kMostPairs)
+               : QString();
 }
 
 LinkingItems linkingItems(int typeZone) {
@@ -101,8 +85,8 @@ QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) 
     return {leftIsDot ? centre(g) : from, rightIsDot ? centre(d) : to};
 }
 
-LinkingScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks) {
-    LinkingScreenResult result;
+ScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks) {
+    ScreenResult result;
     if (links > 0) {
         result.score =
             std::max(0.0F, (float(links) - 1.5F * float(errors)) / float(links) * 100.0F);

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "playerexercise.h"
 #include "playerscreen.h"
-#include "screenorder.h"
 
-#include <array>
 #include <QLine>
 #include <QList>
 #include <QRect>
 #include <QString>
-
-class RandomSource;
 
 // A linking exercise as its file describes it: up to ten screens, each a picture
 // with pairs of items (zones, dots or text labels) to link.
@@ -53,20 +50,14 @@ struct LinkingScreen : PlayerScreen {
     int bordure = 0;
     int nbZones = 0;
     QList<LinkingPair> pairs;
+
+    void read(const ExerciseFile::Section &keys);
+    // A screen with more pairs than the window holds.
+    QString refusal(int n) const;
 };
 
-struct LinkingExercise {
+struct LinkingExercise : PlayerExercise<LinkingScreen, LinkingExercise> {
     static constexpr int kMostPairs = 25;
-
-    static LinkingExercise read(const ExerciseFile &file, RandomSource &random);
-    // Why the exercise cannot be played (a screen with more pairs than the window
-    // holds), or empty.
-    QString refusal() const;
-    // Why screen n cannot be played, or empty.
-    QString screenRefusal(int n) const;
-
-    std::array<LinkingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
-    ExerciseScreens::Order order;
 };
 
 // The line of a pair, from its left item to its right one: from the sides that
@@ -75,9 +66,4 @@ struct LinkingExercise {
 QLine linkEnds(const QRect &left, bool leftIsDot, const QRect &right, bool rightIsDot);
 
 // The record line and score of a finished screen.
-struct LinkingScreenResult {
-    QString lines;
-    float score = 0;
-};
-
-LinkingScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks);
+ScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks);

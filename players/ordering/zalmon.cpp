@@ -6,9 +6,7 @@
 #include "playerstate.h"
 #include "seriesresult.h"
 #include "services.h"
-#include "soundchannel.h"
 #include "twipsstage.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -18,7 +16,10 @@ PlayerDesign zalmonDesign() {
             {5670, 1980, 645, 465},
             {6750, 1710, 645, 465},
             true,
-            {}};
+            {},
+            {QStringLiteral("pointe.wav"), QStringLiteral("annule.wav"),
+             QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"),
+             QStringLiteral("plouf.wav")}};
 }
 
 } // namespace
@@ -40,7 +41,6 @@ void Zalmon::clearItems() {
     for (int k = 1; k <= kItems; ++k) {
         vue[k]->hide();
         vue[k]->clear();
-        vue[k]->setProperty("Tag", QString());
         vue[k]->setCursor(Qt::ArrowCursor);
     }
     model_ = SequenceModel();
@@ -54,27 +54,13 @@ QStringList Zalmon::itemPictures(int number) {
     return pictures;
 }
 
-void Zalmon::AfficheEcran(int number) {
-    setCurrentScreen(number);
-    const WaitCursor busy;
+void Zalmon::showItems() {
     const SequenceScreen &current = shown();
-    if (current.fond.isEmpty()) {
-        return;
-    }
-    EffaceEcran();
-    playInstruction(current);
-    showScreenFrame(current);
-    for (const QString &feedback :
-         {QStringLiteral("pointe.wav"), QStringLiteral("annule.wav"), QStringLiteral("trouve.wav"),
-          QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}) {
-        Services::sound().prepare(state().ressource(feedback));
-    }
     const TwipsStage &stage = TwipsStage::program();
     const QCursor pointing = Pictures::cursor(QStringLiteral("CURSEURDOIGTPOINTE"));
     for (int k = 1; k <= current.items.size(); ++k) {
         const SequenceItem &item = current.items.at(k - 1);
         const QImage picture = readPicture(state().partie(item.picture));
-        vue[k]->setProperty("Tag", item.picture);
         vue[k]->setPixmap(QPixmap::fromImage(picture));
         // Sized to its picture, 15 twips a pixel.
         stage.place(vue[k], QRect(QPoint(), picture.size() * TwipsStage::kTwipsPerPixel));
@@ -84,7 +70,6 @@ void Zalmon::AfficheEcran(int number) {
     }
     model_ = SequenceModel(current.items);
     placeItems();
-    Support_Fond->setEnabled(true);
 }
 
 void Zalmon::placeItems() {
@@ -160,9 +145,8 @@ void Zalmon::endScreen() {
         }
     }
     flow().wait(20).then([this] {
-        addToRecord(SeriesResult::lines(currentScreen(), model_.toOrder(), model_.errors(),
-                                        model_.outsideClicks()));
-        shown().score = SeriesResult::score(model_.toOrder(), model_.errors());
-        goOn(20, Pause::BeforeNextScreen);
+        TermineEcran(SeriesResult::of(currentScreen(), model_.toOrder(), model_.errors(),
+                                      model_.outsideClicks()),
+                     20, Pause::BeforeNextScreen);
     });
 }

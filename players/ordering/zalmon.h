@@ -21,7 +21,7 @@ public:
     std::array<ClickLabel *, kItems + 1> vue{};
 
 protected:
-    void AfficheEcran(int number) override;
+    void showItems() override;
     void clearItems() override;
     QStringList itemPictures(int number) override;
 

@@ -10,29 +10,21 @@ QString plural(int count, const char *one, const char *many) {
 
 } // namespace
 
-PointingExercise PointingExercise::read(const ExerciseFile &file, RandomSource &random) {
-    PointingExercise exercise;
-    exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
-        PointingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
-        const ExerciseFile::Section keys = file.screen(n);
-        screen.readFrame(keys);
-        // The window has 25 zones: a file that asks for more gets the first 25.
-        screen.nbZones = std::clamp(keys.integer(QStringLiteral("NB_ZONES")), 0, kMostZones);
-        for (int z = 1; z <= screen.nbZones; ++z) {
-            const ExerciseFile::Section zoneKeys = keys.item(z);
-            PointingZone zone;
-            zone.place = QRectF(
-                zoneKeys.twips(QStringLiteral("ZONE_X")), zoneKeys.twips(QStringLiteral("ZONE_Y")),
-                zoneKeys.twips(QStringLiteral("ZONE_L")), zoneKeys.twips(QStringLiteral("ZONE_H")));
-            zone.gagne = zoneKeys.integer(QStringLiteral("ZONE_GAGNE"));
-            screen.zones.append(zone);
-        }
-    });
-    return exercise;
+void PointingScreen::read(const ExerciseFile::Section &keys) {
+    nbZones = std::clamp(keys.integer(QStringLiteral("NB_ZONES")), 0, PointingExercise::kMostZones);
+    for (int z = 1; z <= nbZones; ++z) {
+        const ExerciseFile::Section zoneKeys = keys.item(z);
+        PointingZone zone;
+        zone.place = QRectF(
+            zoneKeys.twips(QStringLiteral("ZONE_X")), zoneKeys.twips(QStringLiteral("ZONE_Y")),
+            zoneKeys.twips(QStringLiteral("ZONE_L")), zoneKeys.twips(QStringLiteral("ZONE_H")));
+        zone.gagne = zoneKeys.integer(QStringLiteral("ZONE_GAGNE"));
+        zones.append(zone);
+    }
 }
 
-PointingScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
-                                 int outsideClicks) {
+ScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
+                         int outsideClicks) {
     int found = 0;
     int errors = 0;
     QString wrongZones;
@@ -51,7 +43,7 @@ PointingScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones
     const QString foundWords = QString::number(found) + plural(found, " réussite", " réussites") +
                                QStringLiteral(" parmi ") + QString::number(count) +
                                plural(count, " zone", " zones") + u'.';
-    PointingScreenResult result;
+    ScreenResult result;
     if (errors != 0) {
         result.lines = QStringLiteral("$[R]Ecran n°%1 : %2").arg(screenNumber).arg(errors) +
                        plural(errors, " échec", " échecs") + QStringLiteral(" et ") + foundWords +

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "playerexercise.h"
 #include "playerscreen.h"
-#include "screenorder.h"
 
-#include <array>
 #include <QList>
 #include <QRectF>
 #include <QString>
-
-class RandomSource;
 
 // A pointing exercise as its file describes it: up to ten screens, each a picture
 // with zones to find (winning value 1) and trap zones.
@@ -20,26 +17,18 @@ struct PointingZone {
 struct PointingScreen : PlayerScreen {
     int nbZones = 0;
     QList<PointingZone> zones;
+
+    // The window has 25 zones: a file that asks for more gets the first 25.
+    void read(const ExerciseFile::Section &keys);
 };
 
-struct PointingExercise {
+struct PointingExercise : PlayerExercise<PointingScreen, PointingExercise> {
     static constexpr int kMostZones = 25;
-
-    // Reads the screens and zones of an exercise file (LitExercice).
-    static PointingExercise read(const ExerciseFile &file, RandomSource &random);
-
-    std::array<PointingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
-    ExerciseScreens::Order order;
 };
 
 // What the child did with a zone of the screen.
 enum class ZoneState { Untouched, Found, Missed };
 
 // The lines and score of a finished screen, from the state of its zones.
-struct PointingScreenResult {
-    QString lines;
-    float score = 0;
-};
-
-PointingScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
-                                 int outsideClicks);
+ScreenResult scoreScreen(int screenNumber, const QList<ZoneState> &zones, bool allToFind,
+                         int outsideClicks);

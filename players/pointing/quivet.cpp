@@ -7,7 +7,6 @@
 #include "pictures.h"
 #include "playerstate.h"
 #include "services.h"
-#include "soundchannel.h"
 #include "twipsstage.h"
 
 #include <QPainter>
@@ -51,18 +50,21 @@ private:
 };
 
 PlayerDesign quivetDesign() {
-    return {QStringLiteral("Quivet"),
-            QStringLiteral("Pointe les éléments"),
-            {8280, 6180, 555, 555},
-            {7200, 5880, 555, 555},
-            true,
-            {}};
+    return {
+        QStringLiteral("Quivet"),
+        QStringLiteral("Pointe les éléments"),
+        {8280, 6180, 555, 555},
+        {7200, 5880, 555, 555},
+        true,
+        {},
+        {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"), QStringLiteral("pointe.wav")}};
 }
 
 } // namespace
 
 Quivet::Quivet(PlayerState &state, Chooser chooser, QWidget *parent)
-    : PlayerWindow(state, quivetDesign(), std::move(chooser), parent), blinker_(new Blinker(this)) {
+    : ExercisePlayer(state, quivetDesign(), std::move(chooser), parent),
+      blinker_(new Blinker(this)) {
     connect(Support_Fond, &ClickLabel::clicked, this, &Quivet::clickBeside);
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
         repere_gagne[k] = new Mark(Support_Fond, Mark::Kind::Found);
@@ -85,70 +87,27 @@ Quivet::Quivet(PlayerState &state, Chooser chooser, QWidget *parent)
     raiseFrame();
 }
 
-ExerciseScreens::Order Quivet::readExercise(const ExerciseFile &file) {
-    exercise_ = PointingExercise::read(file, Services::random());
-    return exercise_.order;
-}
-
-PlayerScreen &Quivet::screen(int number) {
-    return exercise_.screens[static_cast<std::size_t>(number)];
-}
-
-PointingScreen &Quivet::shown() {
-    return exercise_.screens[static_cast<std::size_t>(currentScreen())];
-}
-
 void Quivet::clearItems() {
     blinker_->stop();
     for (int k = 1; k <= PointingExercise::kMostZones; ++k) {
         repere_gagne[k]->hide();
         repere_perduD[k]->hide();
         repere_perduG[k]->hide();
-        bouton[k]->setProperty("Tag", QStringLiteral("0"));
         bouton[k]->hide();
     }
-    zones_.clear();
+    model_ = PointingModel();
 }
 
-void Quivet::setZoneState(int k, ZoneState state) {
-    zones_[k - 1] = state;
-    // The tag shows the zone's state as the design keeps it.
-    const int gagne = shown().zones.at(k - 1).gagne;
-    bouton[k]->setProperty("Tag", state == ZoneState::Found    ? QStringLiteral("G")
-                                  : state == ZoneState::Missed ? QStringLiteral("P")
-                                                               : QString::number(gagne));
-}
-
-void Quivet::AfficheEcran(int number) {
-    setCurrentScreen(number);
-    EffaceEcran();
+void Quivet::showItems() {
     const PointingScreen &current = shown();
-    playInstruction(current);
-    allToFind_ = true;
-    if (current.fond.isEmpty()) {
-        return;
-    }
-    showScreenFrame(current);
-    for (const QString &feedback : {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"),
-                                    QStringLiteral("pointe.wav")}) {
-        Services::sound().prepare(state().ressource(feedback));
-    }
     const TwipsStage &stage = TwipsStage::program();
     for (int k = 1; k <= current.nbZones; ++k) {
-        const PointingZone &zone = current.zones.at(k - 1);
-        stage.place(bouton[k], zone.place.toRect());
-        zones_.append(ZoneState::Untouched);
-        setZoneState(k, ZoneState::Untouched);
-        if (zone.gagne == 0) {
-            allToFind_ = false;
-        }
+        stage.place(bouton[k], current.zones.at(k - 1).place.toRect());
         bouton[k]->setEnabled(true);
         bouton[k]->show();
         bouton[k]->raise();
     }
-    Etiqu_consigne->raise();
-    outsideClicks_ = 0;
-    Support_Fond->setEnabled(true);
+    model_ = PointingModel(current.zones);
     // With one zone or none, the finger everywhere does not give the zone away.
     Support_Fond->setCursor(current.nbZones > 1
                                 ? QCursor(Qt::ArrowCursor)
@@ -157,10 +116,14 @@ void Quivet::AfficheEcran(int number) {
 
 void Quivet::clickZone(int k) {
     ClickLabel *zone = bouton[k];
+    const PointingModel::Click click = model_.click(k);
+    if (click == PointingModel::Click::Ignored) {
+        return;
+    }
     zone->setEnabled(false);
     const QRect place = TwipsStage::twipsOf(zone);
     const TwipsStage &stage = TwipsStage::program();
-    if (shown().zones.at(k - 1).gagne != 1) {
+    if (click == PointingModel::Click::Missed) {
         play(state().ressource(QStringLiteral("loupe.wav")));
         stage.place(repere_perduG[k], place);
         stage.place(repere_perduD[k], place);
@@ -168,12 +131,10 @@ void Quivet::clickZone(int k) {
         repere_perduD[k]->show();
         repere_perduG[k]->raise();
         repere_perduD[k]->raise();
-        setZoneState(k, ZoneState::Missed);
     } else {
         play(state().ressource(QStringLiteral("trouve.wav")));
         stage.place(repere_gagne[k], place);
         repere_gagne[k]->raise();
-        setZoneState(k, ZoneState::Found);
         // The green frame blinks while the child goes on finding.
         QWidget *found = repere_gagne[k];
         found->show();
@@ -183,20 +144,13 @@ void Quivet::clickZone(int k) {
 }
 
 void Quivet::clickBeside() {
-    play(
-        state().ressource(allToFind_ ? QStringLiteral("loupe.wav") : QStringLiteral("pointe.wav")));
-    ++outsideClicks_;
+    play(state().ressource(model_.allToFind() ? QStringLiteral("loupe.wav")
+                                              : QStringLiteral("pointe.wav")));
+    model_.clickBeside();
 }
 
 void Quivet::VerifieEcran() {
-    for (int k = 0; k < zones_.size(); ++k) {
-        if (zones_.at(k) == ZoneState::Untouched && shown().zones.at(k).gagne == 1) {
-            return;
-        }
+    if (model_.isDone()) {
+        TermineEcran(model_.result(currentScreen()), 20, Pause::BeforeNextScreen);
     }
-    const PointingScreenResult result =
-        scoreScreen(currentScreen(), zones_, allToFind_, outsideClicks_);
-    addToRecord(result.lines);
-    shown().score = result.score;
-    goOn(20, Pause::BeforeNextScreen);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "playerwindow.h"
+#include "exerciseplayer.h"
 #include "pointingexercise.h"
+#include "pointingmodel.h"
 
 #include <array>
 
@@ -9,11 +10,13 @@ class Blinker;
 
 // Quivet, the pointing player: the zones of each screen's picture, found ones
 // framed in green and traps crossed in red, and the screen's scoring.
-class Quivet : public PlayerWindow {
+class Quivet : public ExercisePlayer<PointingExercise> {
     Q_OBJECT
 
 public:
     Quivet(PlayerState &state, Chooser chooser, QWidget *parent = nullptr);
+
+    const PointingModel &model() const { return model_; }
 
     std::array<ClickLabel *, 26> bouton{};
     std::array<QWidget *, 26> repere_gagne{};
@@ -21,21 +24,14 @@ public:
     std::array<QWidget *, 26> repere_perduG{};
 
 protected:
-    ExerciseScreens::Order readExercise(const ExerciseFile &file) override;
-    PlayerScreen &screen(int number) override;
-    void AfficheEcran(int number) override;
+    void showItems() override;
     void clearItems() override;
 
 private:
     void VerifieEcran();
     void clickZone(int index);
     void clickBeside();
-    void setZoneState(int index, ZoneState state);
-    PointingScreen &shown();
 
     Blinker *blinker_;
-    PointingExercise exercise_;
-    QList<ZoneState> zones_;
-    bool allToFind_ = true;
-    int outsideClicks_ = 0;
+    PointingModel model_;
 };

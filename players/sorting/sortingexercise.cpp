@@ -16,54 +16,41 @@ CellKind kindOf(const QString &tag) {
 
 } // namespace
 
-SortingExercise SortingExercise::read(const ExerciseFile &file, RandomSource &random) {
-    SortingExercise exercise;
-    exercise.order = ExerciseScreens::readScreens(file, random, [&](int n) {
-        SortingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
-        const ExerciseFile::Section keys = file.screen(n);
-        screen.readFrame(keys);
-        screen.photo = keys.value(QStringLiteral("PHOTO"));
-        screen.modele = keys.integer(QStringLiteral("MODELE")) != 0;
-        screen.columns = std::max(0, keys.integer(QStringLiteral("NB_COL")));
-        screen.rows = std::max(0, keys.integer(QStringLiteral("NB_LIGN")));
-        screen.zoneOrigine = keys.value(QStringLiteral("ZONE_ORIGINE"));
-        screen.zonePoubelle = keys.value(QStringLiteral("ZONE_POUBELLE"));
-        if (screen.cellCount() > kMostCells) {
-            return;
-        }
-        for (int j = 0; j < screen.cellCount(); ++j) {
-            // Cells are numbered from 00.
-            const ExerciseFile::Section cell = keys.item(j);
-            const QString tag = cell.value(QStringLiteral("VUE_TYPE"));
-            screen.cells.append({QPoint(int(cell.twips(QStringLiteral("VUE_X"))),
-                                        int(cell.twips(QStringLiteral("VUE_Y")))),
-                                 kindOf(tag), tag});
-        }
-    });
-    return exercise;
+void SortingScreen::read(const ExerciseFile::Section &keys) {
+    photo = keys.value(QStringLiteral("PHOTO"));
+    modele = keys.integer(QStringLiteral("MODELE")) != 0;
+    columns = std::max(0, keys.integer(QStringLiteral("NB_COL")));
+    rows = std::max(0, keys.integer(QStringLiteral("NB_LIGN")));
+    zoneOrigine = keys.value(QStringLiteral("ZONE_ORIGINE"));
+    zonePoubelle = keys.value(QStringLiteral("ZONE_POUBELLE"));
+    if (cellCount() > SortingExercise::kMostCells) {
+        return;
+    }
+    for (int j = 0; j < cellCount(); ++j) {
+        // Cells are numbered from 00.
+        const ExerciseFile::Section cell = keys.item(j);
+        const QString tag = cell.value(QStringLiteral("VUE_TYPE"));
+        cells.append({QPoint(int(cell.twips(QStringLiteral("VUE_X"))),
+                             int(cell.twips(QStringLiteral("VUE_Y")))),
+                      kindOf(tag), tag});
+    }
 }
 
-QString SortingExercise::refusal() const {
-    return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
-}
-
-QString SortingExercise::screenRefusal(int n) const {
-    const SortingScreen &screen = screens[static_cast<std::size_t>(n)];
-    if (!screen.fond.isEmpty() && screen.cellCount() > kMostCells) {
+QString SortingScreen::refusal(int n) const {
+    if (cellCount() > SortingExercise::kMostCells) {
         return QStringLiteral("L'écran %1 coupe sa photo en %2 cases (%3 lignes de %4) : "
                               "Tamsor n'en montre que %5.")
             .arg(n)
-            .arg(screen.cellCount())
-            .arg(screen.rows)
-            .arg(screen.columns)
-            .arg(kMostCells);
+            .arg(cellCount())
+            .arg(rows)
+            .arg(columns)
+            .arg(SortingExercise::kMostCells);
     }
     return {};
 }
 
-SortingScreenResult scoreSortingScreen(int screenNumber, int errors, int successes,
-                                       int outsideClicks) {
-    SortingScreenResult result;
+ScreenResult scoreSortingScreen(int screenNumber, int errors, int successes, int outsideClicks) {
+    ScreenResult result;
     // A screen without a piece to handle has nothing to miss.
     result.score = 100;
     if (successes > 0) {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "playerexercise.h"
 #include "playerscreen.h"
-#include "screenorder.h"
 
-#include <array>
 #include <QList>
 #include <QPoint>
 #include <QString>
-
-class RandomSource;
 
 // What a cell of a sorting screen is.
 enum class CellKind {
@@ -37,29 +34,17 @@ struct SortingScreen : PlayerScreen {
 
     int cellCount() const { return columns * rows; }
     bool hasBin() const { return !zonePoubelle.isEmpty(); }
+
+    void read(const ExerciseFile::Section &keys);
+    // A grid of more cells than the window has.
+    QString refusal(int n) const;
 };
 
-struct SortingExercise {
+struct SortingExercise : PlayerExercise<SortingScreen, SortingExercise> {
     static constexpr int kMostCells = 25;
     // A screen's background that stands for none.
     static QString noBackground() { return QStringLiteral("Pas de fond"); }
-
-    static SortingExercise read(const ExerciseFile &file, RandomSource &random);
-    // Why the exercise cannot be played (a grid of more cells than the window has),
-    // or empty.
-    QString refusal() const;
-    // Why screen n cannot be played, or empty.
-    QString screenRefusal(int n) const;
-
-    std::array<SortingScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
-    ExerciseScreens::Order order;
 };
 
 // The record lines and score of a finished screen.
-struct SortingScreenResult {
-    QString lines;
-    float score = 0;
-};
-
-SortingScreenResult scoreSortingScreen(int screenNumber, int errors, int successes,
-                                       int outsideClicks);
+ScreenResult scoreSortingScreen(int screenNumber, int errors, int successes, int outsideClicks);

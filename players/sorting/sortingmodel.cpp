@@ -4,17 +4,14 @@
 
 SortingModel::SortingModel(const SortingScreen &screen, RandomSource &random)
     : cells_(screen.cells) {
-    QString list;
+    QList<int> list;
     for (int cell = 0; cell < cells_.size(); ++cell) {
         const CellKind kind = cells_.at(cell).kind;
         if (kind == CellKind::Active || (kind == CellKind::Parasite && screen.hasBin())) {
-            list += ExerciseScreens::twoDigits(cell);
+            list.append(cell);
         }
     }
-    list = ExerciseScreens::MelangeListe(list, 2, random);
-    for (int at = 0; at + 1 < list.size(); at += 2) {
-        pieces_.append(list.mid(at, 2).toInt());
-    }
+    pieces_ = ExerciseScreens::MelangeListe(list, random);
 }
 
 SortingModel::Answer SortingModel::place(QPoint target) {

@@ -23,6 +23,7 @@ public:
     bool hasPiece() const { return !pieces_.isEmpty(); }
     // The cell of the piece shown, -1 for none.
     int current() const { return hasPiece() ? pieces_.first() : -1; }
+    CellKind kind(int cell) const { return cells_.at(cell).kind; }
     int errors() const { return errors_; }
     int successes() const { return successes_; }
     int outsideClicks() const { return outside_; }

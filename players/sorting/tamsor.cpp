@@ -8,7 +8,6 @@
 #include "services.h"
 #include "soundchannel.h"
 #include "twipsstage.h"
-#include "waitcursor.h"
 
 #include <cmath>
 
@@ -20,14 +19,10 @@ PlayerDesign tamsorDesign() {
             {8640, 0, 480, 480},
             {9120, 0, 480, 480},
             true,
-            SortingExercise::noBackground()};
-}
-
-// A place as the origin zone's tag writes it: X and Y on five digits.
-QString placeTag(QPoint place) {
-    return QStringLiteral("%1|%2")
-        .arg(place.x(), 5, 10, QLatin1Char('0'))
-        .arg(place.y(), 5, 10, QLatin1Char('0'));
+            SortingExercise::noBackground(),
+            {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"),
+             QStringLiteral("annule.wav"), QStringLiteral("plouf.wav"), QStringLiteral("ote.wav"),
+             QStringLiteral("fin_saxo.wav")}};
 }
 
 } // namespace
@@ -73,10 +68,8 @@ void Tamsor::clearItems() {
     for (int i = 0; i < kCells; ++i) {
         vue[i]->hide();
         vue[i]->clear();
-        vue[i]->setProperty("Tag", QString());
         Origine[i]->hide();
     }
-    Zone_Origine->setProperty("Tag", QString());
     Zone_Poubelle->hide();
     // A zone that the screen does not give stays hidden.
     Zone_expliquer->hide();
@@ -88,21 +81,8 @@ QStringList Tamsor::itemPictures(int number) {
     return {exercise_.screens[static_cast<std::size_t>(number)].photo};
 }
 
-void Tamsor::AfficheEcran(int number) {
-    setCurrentScreen(number);
-    const WaitCursor busy;
-    SortingScreen &current = shown();
-    if (current.fond.isEmpty()) {
-        return;
-    }
-    EffaceEcran();
-    playInstruction(current);
-    showScreenFrame(current);
-    for (const QString &feedback :
-         {QStringLiteral("trouve.wav"), QStringLiteral("loupe.wav"), QStringLiteral("annule.wav"),
-          QStringLiteral("plouf.wav"), QStringLiteral("ote.wav"), QStringLiteral("fin_saxo.wav")}) {
-        Services::sound().prepare(state().ressource(feedback));
-    }
+void Tamsor::showItems() {
+    const SortingScreen &current = shown();
     cutPhoto();
     PlaceZone(Zone_Origine, current.zoneOrigine);
     if (current.hasBin()) {
@@ -116,9 +96,12 @@ void Tamsor::AfficheEcran(int number) {
     if (current.modele) {
         showModel();
     }
+}
+
+void Tamsor::startScreen() {
+    // After the model, if the screen shows one.
     flow().then([this] {
         PreparePieces();
-        Support_Fond->setEnabled(true);
         PieceSuivante();
     });
 }
@@ -135,7 +118,6 @@ void Tamsor::cutPhoto() {
         const SortingCell &cell = current.cells.at(i);
         TwipsStage::program().place(vue[i], QRect(cell.place, cellTwips_));
         vue[i]->setPixmap(QPixmap::fromImage(cellPicture(i)));
-        vue[i]->setProperty("Tag", cell.tag);
     }
 }
 
@@ -201,14 +183,12 @@ void Tamsor::PreparePieces() {
 
 void Tamsor::PieceSuivante() {
     if (!model_.hasPiece()) {
-        Zone_Origine->setProperty("Tag", QString());
-        TermineEcran();
+        endScreen();
         return;
     }
     const int piece = model_.current();
     TwipsStage::program().move(vue[piece], TwipsStage::twipsOf(Zone_Origine).topLeft());
     vue[piece]->raise();
-    Zone_Origine->setProperty("Tag", placeTag(shown().cells.at(piece).place));
     Clignote(piece);
 }
 
@@ -219,15 +199,13 @@ void Tamsor::Clignote(int cell) {
     blinker_->start(4 * Flow::tickMs(), 3, [piece](bool on) { piece->setVisible(on); });
 }
 
-void Tamsor::TermineEcran() {
+void Tamsor::endScreen() {
     flow().wait(20);
     playToEnd(state().ressource(QStringLiteral("fin_saxo.wav")));
     flow().wait(10).then([this] {
-        const SortingScreenResult result = scoreSortingScreen(
-            currentScreen(), model_.errors(), model_.successes(), model_.outsideClicks());
-        addToRecord(result.lines);
-        shown().score = result.score;
-        goOn(20, Pause::BeforeNextScreen);
+        TermineEcran(scoreSortingScreen(currentScreen(), model_.errors(), model_.successes(),
+                                        model_.outsideClicks()),
+                     20, Pause::BeforeNextScreen);
     });
 }
 

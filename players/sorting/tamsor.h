@@ -30,7 +30,9 @@ public:
     ClickLabel *Zone_Poubelle;
 
 protected:
-    void AfficheEcran(int number) override;
+    void showItems() override;
+    // The pieces come once the model, if any, is taken apart.
+    void startScreen() override;
     void clearItems() override;
     QStringList itemPictures(int number) override;
 
@@ -40,8 +42,8 @@ private:
     void PreparePieces();
     void PieceSuivante();
     void Clignote(int cell);
-    // The screen done: its lines and score written, then the next screen.
-    void TermineEcran();
+    // No piece left: a tune, then the screen's lines and score.
+    void endScreen();
     void clickPlace(int place);
     void clickBin();
     void clickBeside();

@@ -7,9 +7,7 @@
 #include "playerstate.h"
 #include "seriesresult.h"
 #include "services.h"
-#include "soundchannel.h"
 #include "twipsstage.h"
-#include "waitcursor.h"
 
 namespace {
 
@@ -19,7 +17,9 @@ PlayerDesign kestrinDesign() {
             {5670, 1980, 645, 465},
             {6750, 1710, 645, 465},
             true,
-            {}};
+            {},
+            {QStringLiteral("appphoto.wav"), QStringLiteral("wiipp.wav"),
+             QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}};
 }
 
 } // namespace
@@ -66,7 +66,6 @@ void Kestrin::clearItems() {
     poubelle->hide();
     for (int k = 1; k <= kItems; ++k) {
         vue[k]->hide();
-        vue[k]->setProperty("Tag", QString());
         Destination[k]->hide();
     }
     model_ = TableModel();
@@ -84,71 +83,55 @@ QStringList Kestrin::itemPictures(int number) {
     return pictures;
 }
 
-void Kestrin::AfficheEcran(int number) {
-    setCurrentScreen(number);
+void Kestrin::showItems() {
     const TableScreen &current = shown();
-    if (current.fond.isEmpty()) {
-        // An exercise without any screen ends at once, with nothing scored.
-        FinExercice();
-        return;
+    const TwipsStage &stage = TwipsStage::program();
+    if (!current.origine.isEmpty()) {
+        stage.place(Origine, ExerciseScreens::rectangle(current.origine));
     }
-    {
-        const WaitCursor busy;
-        EffaceEcran();
-        playInstruction(current);
-        showScreenFrame(current);
-        for (const QString &feedback : {QStringLiteral("appphoto.wav"), QStringLiteral("wiipp.wav"),
-                                        QStringLiteral("loupe.wav"), QStringLiteral("plouf.wav")}) {
-            Services::sound().prepare(state().ressource(feedback));
-        }
-        const TwipsStage &stage = TwipsStage::program();
-        if (!current.origine.isEmpty()) {
-            stage.place(Origine, ExerciseScreens::rectangle(current.origine));
-        }
-        if (!current.poubelle.isEmpty()) {
-            stage.place(poubelle, ExerciseScreens::rectangle(current.poubelle));
-        }
-        const QPoint presentation = TwipsStage::twipsOf(Origine).topLeft();
-        for (int k = 1; k <= current.items.size(); ++k) {
-            const TableItem &item = current.items.at(k - 1);
-            const QImage picture = readPicture(state().partie(item.picture));
-            const QSize size = picture.size() * TwipsStage::kTwipsPerPixel;
-            vue[k]->setProperty("Tag", item.tag);
-            vue[k]->setPixmap(QPixmap::fromImage(picture));
-            switch (item.kind) {
-            case TableItem::Kind::Model:
-                stage.place(vue[k], QRect(item.cell, size));
-                vue[k]->show();
-                break;
-            case TableItem::Kind::Decoy:
-                stage.place(vue[k], QRect(presentation, size));
-                showBin("POUB_F.BMP");
-                poubelle->show();
-                break;
-            case TableItem::Kind::Image:
-                // A clickable area over the drawn cell, as large as the item.
-                stage.place(Destination[k], QRect(item.cell, size));
-                Destination[k]->show();
-                stage.place(vue[k], QRect(presentation, size));
-                break;
-            case TableItem::Kind::Other:
-                break;
-            }
-        }
-        model_ = TableModel(current.items, Services::random());
-        for (int k = 1; k <= kItems; ++k) {
-            vue[k]->raise();
-        }
-        poubelle->raise();
-        raiseFrame();
-        Support_Fond->setEnabled(true);
+    if (!current.poubelle.isEmpty()) {
+        stage.place(poubelle, ExerciseScreens::rectangle(current.poubelle));
     }
+    const QPoint presentation = TwipsStage::twipsOf(Origine).topLeft();
+    for (int k = 1; k <= current.items.size(); ++k) {
+        const TableItem &item = current.items.at(k - 1);
+        const QImage picture = readPicture(state().partie(item.picture));
+        const QSize size = picture.size() * TwipsStage::kTwipsPerPixel;
+        vue[k]->setPixmap(QPixmap::fromImage(picture));
+        switch (item.kind) {
+        case TableItem::Kind::Model:
+            stage.place(vue[k], QRect(item.cell, size));
+            vue[k]->show();
+            break;
+        case TableItem::Kind::Decoy:
+            stage.place(vue[k], QRect(presentation, size));
+            showBin("POUB_F.BMP");
+            poubelle->show();
+            break;
+        case TableItem::Kind::Image:
+            // A clickable area over the drawn cell, as large as the item.
+            stage.place(Destination[k], QRect(item.cell, size));
+            Destination[k]->show();
+            stage.place(vue[k], QRect(presentation, size));
+            break;
+        case TableItem::Kind::Other:
+            break;
+        }
+    }
+    model_ = TableModel(current.items, Services::random());
+    for (int k = 1; k <= kItems; ++k) {
+        vue[k]->raise();
+    }
+    poubelle->raise();
+}
+
+void Kestrin::startScreen() {
     PresenteSuivant();
 }
 
 void Kestrin::PresenteSuivant() {
     if (!model_.next()) {
-        TermineEcran();
+        endScreen();
         return;
     }
     // The item shows at once at the presentation place, then blinks every 500 ms:
@@ -203,9 +186,8 @@ void Kestrin::clickBeside() {
     model_.clickBeside();
 }
 
-void Kestrin::TermineEcran() {
-    addToRecord(SeriesResult::lines(currentScreen(), model_.items(), model_.errors(),
-                                    model_.outsideClicks()));
-    shown().score = SeriesResult::score(model_.items(), model_.errors());
-    goOn(30, Pause::Always);
+void Kestrin::endScreen() {
+    TermineEcran(
+        SeriesResult::of(currentScreen(), model_.items(), model_.errors(), model_.outsideClicks()),
+        30, Pause::Always);
 }

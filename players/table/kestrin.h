@@ -29,13 +29,14 @@ public:
     Blinker *Minuterie;
 
 protected:
-    void AfficheEcran(int number) override;
+    void showItems() override;
+    void startScreen() override;
     void clearItems() override;
     QStringList itemPictures(int number) override;
 
 private:
     void PresenteSuivant();
-    void TermineEcran();
+    void endScreen();
     void clickCell(int item);
     void clickBin();
     void clickBeside();

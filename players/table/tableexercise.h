@@ -1,14 +1,11 @@
 #pragma once
 
+#include "playerexercise.h"
 #include "playerscreen.h"
-#include "screenorder.h"
 
-#include <array>
 #include <QList>
 #include <QPoint>
 #include <QString>
-
-class RandomSource;
 
 // An item of a double-entry table screen.
 struct TableItem {
@@ -30,20 +27,14 @@ struct TableScreen : PlayerScreen {
     QString origine;  // the presentation place
     QString poubelle; // the bin's place
     QList<TableItem> items;
+
+    void read(const ExerciseFile::Section &keys);
+    // A screen of more items than the window holds.
+    QString refusal(int n) const;
 };
 
 // A double-entry table exercise as its file describes it: up to ten screens of up to
 // 26 items; "[ALEATOIRE]" shuffles its screens ten times in a row.
-struct TableExercise {
+struct TableExercise : PlayerExercise<TableScreen, TableExercise, 10> {
     static constexpr int kMostItems = 26;
-
-    static TableExercise read(const ExerciseFile &file, RandomSource &random);
-    // Why the exercise cannot be played (a screen of more items than the window
-    // holds), or empty.
-    QString refusal() const;
-    // Why screen n cannot be played, or empty.
-    QString screenRefusal(int n) const;
-
-    std::array<TableScreen, 12> screens; // 1 to 10 from the file, 11 the end marker
-    ExerciseScreens::Order order;
 };

@@ -1,17 +1,14 @@
 #include "tablemodel.h"
 
 TableModel::TableModel(QList<TableItem> items, RandomSource &random) : items_(std::move(items)) {
-    QString list;
+    QList<int> list;
     for (int k = 1; k <= this->items(); ++k) {
         const TableItem::Kind kind = items_.at(k - 1).kind;
         if (kind == TableItem::Kind::Image || kind == TableItem::Kind::Decoy) {
-            list += ExerciseScreens::twoDigits(k);
+            list.append(k);
         }
     }
-    list = ExerciseScreens::MelangeListe(list, 2, random);
-    for (int at = 0; at + 1 < list.size(); at += 2) {
-        queue_.append(list.mid(at, 2).toInt());
-    }
+    queue_ = ExerciseScreens::MelangeListe(list, random);
 }
 
 bool TableModel::next() {

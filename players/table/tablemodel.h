@@ -21,6 +21,7 @@ public:
     const QList<int> &queue() const { return queue_; }
     // The item presented, 0 for none.
     int presented() const { return presented_; }
+    TableItem::Kind kind(int item) const { return items_.at(item - 1).kind; }
     int errors() const { return errors_; }
     int outsideClicks() const { return outside_; }
 

@@ -19,6 +19,16 @@ struct PlayerScreen {
     QString btnExplic;
     float score = 0;
 
-    // Reads the screen's own keys ("FOND", "CONSIGNE_ORALE" ...).
+    // Reads the keys that every screen has ("FOND", "CONSIGNE_ORALE" ...).
     void readFrame(const ExerciseFile::Section &keys);
+    // Why screen n cannot be played, empty when it can: a player's screen that
+    // refuses some files says so in its own refusal.
+    QString refusal([[maybe_unused]] int n) const { return {}; }
+};
+
+// What a finished screen leaves: its lines of the results record and its score
+// out of 100.
+struct ScreenResult {
+    QString lines;
+    float score = 0;
 };

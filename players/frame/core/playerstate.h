@@ -2,16 +2,15 @@
 
 #include <QString>
 
-// What a player's forms share for the whole run: its folders, the exchange text
-// through which its forms pass values, the learner's name, the remembered list
-// position of the exercise choice, and the threshold (-1 in choice mode).
+// What a player's forms share for the whole run: its folders, the learner's name,
+// the remembered list position of the exercise choice, and the threshold (-1 in
+// choice mode).
 struct PlayerState {
     QString programFolder;  // ends with "/"
     QString partiesFolder;  // programFolder + "parties/"
     QString ressourcFolder; // programFolder + "ressourc/"
     QString executable;     // "QUIVET.EXE" ...
     QString folderVariable; // the environment variable that may name the program folder
-    QString exchange;
     QString learnerName;
     int rememberedPosition = 0;
     int threshold = -1; // the success threshold in game mode, a percentage

@@ -8,15 +8,7 @@
 
 namespace {
 
-QStringList items(const QString &list, int width) {
-    QStringList result;
-    for (qsizetype at = 0; at + width <= list.size(); at += width) {
-        result.append(list.mid(at, width));
-    }
-    return result;
-}
-
-bool anyInPlace(const QStringList &shuffled, const QStringList &original) {
+bool anyInPlace(const QList<int> &shuffled, const QList<int> &original) {
     for (qsizetype i = 0; i < original.size(); ++i) {
         if (shuffled.at(i) == original.at(i)) {
             return true;
@@ -33,25 +25,23 @@ QString twoDigits(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-QString MelangeListe(const QString &list, int width, RandomSource &random) {
-    if (width <= 0) {
-        return list;
-    }
+QList<int> MelangeListe(const QList<int> &items, RandomSource &random) {
     random.seedFromClock();
-    const QStringList original = items(list, width);
-    QStringList copy = original;
+    QList<int> copy = items;
     if (copy.isEmpty()) {
-        return list;
+        return copy;
     }
+    // Each round moves a drawn item to the front twice per item.
+    const qsizetype moves = 2 * items.size();
     for (int shuffle = 0; shuffle < 31; ++shuffle) {
-        for (qsizetype move = 0; move < list.size(); ++move) {
+        for (qsizetype move = 0; move < moves; ++move) {
             copy.move(random.uniform(0, static_cast<int>(copy.size()) - 1), 0);
         }
-        if (!anyInPlace(copy, original)) {
+        if (!anyInPlace(copy, items)) {
             break;
         }
     }
-    return copy.join(QString());
+    return copy;
 }
 
 Order readScreens(const ExerciseFile &file, RandomSource &random,
@@ -61,18 +51,17 @@ Order readScreens(const ExerciseFile &file, RandomSource &random,
         if (file.screen(screen).value(QStringLiteral("FOND")).trimmed().isEmpty()) {
             continue;
         }
-        result.order += twoDigits(screen);
+        result.screens.append(screen);
         if (readScreen) {
             readScreen(screen);
         }
     }
-    result.count = static_cast<int>(result.order.size() / 2);
+    result.count = static_cast<int>(result.screens.size());
     if (KeyFile::number(file.value(QStringLiteral("[ALEATOIRE]"))) != 0) {
         for (int i = 0; i < shuffles; ++i) {
-            result.order = MelangeListe(result.order, 2, random);
+            result.screens = MelangeListe(result.screens, random);
         }
     }
-    result.order += QStringLiteral("11");
     return result;
 }
 
@@ -86,10 +75,20 @@ QString firstRefusal(const std::function<QString(int screen)> &screenRefusal) {
     return {};
 }
 
+QString tooMany(int n, int count, const QString &items, const QString &player, int most) {
+    return QStringLiteral("L'écran %1 a %2 %3 : %4 n'en montre que %5.")
+        .arg(n)
+        .arg(count)
+        .arg(items, player)
+        .arg(most);
+}
+
 int takeNext(Order &order) {
-    const int next = order.order.left(2).toInt();
-    order.order.remove(0, 2);
-    return next;
+    return order.screens.isEmpty() ? kEnd : order.screens.takeFirst();
+}
+
+int peekNext(const Order &order) {
+    return order.screens.isEmpty() ? kEnd : order.screens.first();
 }
 
 QRect rectangle(const QString &value) {

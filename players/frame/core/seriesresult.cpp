@@ -44,4 +44,8 @@ QString lines(int screenNumber, int elements, int errors, int outsideClicks) {
     return lines + ResultsRecord::outsideClicks(outsideClicks);
 }
 
+ScreenResult of(int screenNumber, int elements, int errors, int outsideClicks) {
+    return {lines(screenNumber, elements, errors, outsideClicks), score(elements, errors)};
+}
+
 } // namespace SeriesResult

@@ -142,11 +142,11 @@ private Q_SLOTS:
         choice.show();
         choice.Liste_titres->setCurrentRow(2);
         QTest::mouseClick(choice.btn_Ok, Qt::LeftButton);
-        QCOMPARE(state_.exchange, QStringLiteral("mer.dat"));
+        QCOMPARE(choice.chosen().value_or(QString()), QStringLiteral("mer.dat"));
         Choix_exo again(state_);
         QCOMPARE(again.Liste_titres->currentRow(), 2);
         QTest::keyClick(&again, Qt::Key_Escape);
-        QCOMPARE(state_.exchange, QString());
+        QVERIFY(!again.chosen().has_value());
     }
 
     void deletion_data() {

@@ -287,31 +287,6 @@ private Q_SLOTS:
         QVERIFY(without.contains(QStringLiteral("ok\r\n")));
     }
 
-    void anAbandonInGameModeIsQuit() {
-        state_.threshold = 0;
-        Brindel brindel(state_, [] { return QString(); });
-        brindel.show();
-        brindel.DemarreExercice(QStringLiteral("familles.dat"));
-        const auto watch = onModal<conf_ab>([](conf_ab *question) {
-            QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
-        });
-        QTest::keyClick(&brindel, Qt::Key_Escape);
-        PlayerFixture::settle(brindel);
-        QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
-        QCOMPARE(ended_, 1);
-    }
-
-    void tooManyPairsAreRefusedWithTheFileAndScreen() {
-        const PlayerFixture::Start started = fixture_.start<Brindel>(
-            QStringLiteral("trop.dat"), "[TITRE]x\r\n[01_FOND]ferme.jpg\r\n[01_NB_ZONES]30\r\n");
-        QCOMPARE(started.warnings.size(), 1);
-        QVERIFY(started.warnings.first().contains(QStringLiteral("trop.dat")));
-        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 a 30 paires")));
-        // The child chose again, and quit.
-        QVERIFY(started.choseAgain);
-        QCOMPARE(ended_, 1);
-    }
-
     // The companion game names a pattern that no exercise matches: the program closes.
     void theRealProgramSaysQuitWhenItClosesWithoutAnExercise() {
         QProcess brindel;

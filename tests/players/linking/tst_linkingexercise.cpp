@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(int, outside);
         QFETCH(float, score);
         QFETCH(QString, lines);
-        const LinkingScreenResult result = scoreLinkingScreen(1, errors, links, outside);
+        const ScreenResult result = scoreLinkingScreen(1, errors, links, outside);
         QCOMPARE(result.score, score);
         QCOMPARE(result.lines, lines);
     }

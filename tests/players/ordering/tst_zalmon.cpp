@@ -411,33 +411,6 @@ private Q_SLOTS:
         QVERIFY(dialogs->warnings.first().text.contains(QDir::toNativeSeparators(DossierTemp())));
         QVERIFY(QDir(Handoff::voskPath()).removeRecursively());
     }
-
-    void escapeAbandonsEvenWithoutAQuitZone() {
-        state_.threshold = 0;
-        Zalmon zalmon(state_, [] { return QString(); });
-        zalmon.show();
-        zalmon.DemarreExercice(QStringLiteral("nombres.dat"));
-        QVERIFY(zalmon.Zone_quitter->isHidden());
-        const auto watch = onModal<conf_ab>([](conf_ab *question) {
-            QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
-        });
-        QTest::keyClick(&zalmon, Qt::Key_Escape);
-        PlayerFixture::settle(zalmon);
-        PlayerFixture::settle(zalmon);
-        QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
-        QCOMPARE(ended_, 1);
-    }
-
-    void moreThanTwentySixItemsAreRefused() {
-        const PlayerFixture::Start started = fixture_.start<Zalmon>(
-            QStringLiteral("trop.dat"), "[TITRE]x\r\n[01_FOND]fond.jpg\r\n[01_NB_ZONES]27\r\n");
-        QCOMPARE(started.warnings.size(), 1);
-        QVERIFY(started.warnings.first().contains(QStringLiteral("trop.dat")));
-        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 a 27 éléments")));
-        // The child chose again, and quit.
-        QVERIFY(started.choseAgain);
-        QCOMPARE(ended_, 1);
-    }
 };
 
 SUITE_TEST_MAIN(TestZalmon)

@@ -20,7 +20,7 @@ private Q_SLOTS:
                            "[03_FOND]mer.jpg\r\n[03_NB_ZONES]40\r\n");
         RandomSource random;
         const PointingExercise exercise = PointingExercise::read(ExerciseFile(text), random);
-        QCOMPARE(exercise.order.order, QStringLiteral("010311"));
+        QCOMPARE(exercise.order.screens, (QList<int>{1, 3}));
         QCOMPARE(exercise.order.count, 2);
         const PointingScreen &first = exercise.screens[1];
         QCOMPARE(first.fond, QStringLiteral("ferme.jpg"));
@@ -98,11 +98,11 @@ private Q_SLOTS:
                          : tag == QLatin1String("P") ? ZoneState::Missed
                                                      : ZoneState::Untouched);
         }
-        const PointingScreenResult result = scoreScreen(screen, zones, allToFind, outside);
+        const ScreenResult result = scoreScreen(screen, zones, allToFind, outside);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.score, score);
     }
 };
 
-SUITE_TEST_MAIN(TestPointingExercise)
+SUITE_TEST_GUILESS_MAIN(TestPointingExercise)
 #include "tst_pointingexercise.moc"

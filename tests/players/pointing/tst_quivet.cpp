@@ -235,7 +235,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(quivet.bouton[3], Qt::LeftButton);
-        QCOMPARE(quivet.bouton[3]->property("Tag").toString(), QStringLiteral("G"));
+        QCOMPARE(quivet.model().state(3), ZoneState::Found);
         // The screen is done: its frame blinks during the pause of 20 ticks.
         QVERIFY(quivet.isWaiting());
         QTRY_VERIFY(quivet.repere_gagne[3]->isHidden());

@@ -91,7 +91,7 @@ class TestTamsor : public QObject {
     // Handles the piece shown: to its place, or to the bin for a stray one.
     static void handle(Tamsor &tamsor) {
         const int piece = tamsor.model().current();
-        if (tamsor.vue[piece]->property("Tag").toString() == QLatin1String("Parasite")) {
+        if (tamsor.model().kind(piece) == CellKind::Parasite) {
             PlayerFixture::click(tamsor, tamsor.Zone_Poubelle);
         } else {
             PlayerFixture::click(tamsor, tamsor.Origine[piece]);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QFETCH(int, successes);
         QFETCH(float, score);
         QFETCH(QString, line);
-        const SortingScreenResult result = scoreSortingScreen(1, errors, successes, 0);
+        const ScreenResult result = scoreSortingScreen(1, errors, successes, 0);
         QCOMPARE(result.score, score);
         QCOMPARE(result.lines, line);
     }
@@ -189,10 +189,6 @@ private Q_SLOTS:
         QCOMPARE(tamsor.model().pieces().size(), 8);
         const int first = tamsor.model().current();
         QCOMPARE(TwipsStage::twipsOf(tamsor.vue[first]).topLeft(), QPoint(7500, 5600));
-        QCOMPARE(tamsor.Zone_Origine->property("Tag").toString(),
-                 QStringLiteral("%1|%2")
-                     .arg(placeOf(first).x(), 5, 10, QLatin1Char('0'))
-                     .arg(placeOf(first).y(), 5, 10, QLatin1Char('0')));
         // One wrong answer: an active piece to the bin, or a stray one to a place.
         if (first >= 8) {
             PlayerFixture::click(tamsor, tamsor.Origine[0]);
@@ -347,35 +343,6 @@ private Q_SLOTS:
         }
         QCOMPARE(tamsor.Etiqu_score->text(), QStringLiteral("Réussite : 100%"));
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("ok\r\n"));
-        QCOMPARE(ended_, 1);
-    }
-
-    void anAbandonInGameModeSaysQuit() {
-        state_.threshold = 0;
-        QFile::remove(Handoff::voskPath());
-        Tamsor tamsor(state_, [] { return QString(); });
-        tamsor.show();
-        tamsor.DemarreExercice(QStringLiteral("chambre.dat"));
-        const auto watch = onModal<conf_ab>([](conf_ab *question) {
-            QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
-        });
-        QTest::keyClick(&tamsor, Qt::Key_Escape);
-        PlayerFixture::settle(tamsor);
-        // Not the answer of an earlier exercise: this one was not won.
-        QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
-        QCOMPARE(ended_, 1);
-    }
-
-    void aGridOfMoreThanTwentyFiveCellsIsRefused() {
-        const PlayerFixture::Start started = fixture_.start<Tamsor>(
-            QStringLiteral("grande.dat"), "[TITRE]x\r\n[01_FOND]chambre.jpg\r\n[01_NB_COL]6\r\n"
-                                          "[01_NB_LIGN]5\r\n");
-        QCOMPARE(started.warnings.size(), 1);
-        QVERIFY(started.warnings.first().contains(QStringLiteral("grande.dat")));
-        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 coupe sa "
-                                                                 "photo en 30 cases")));
-        // The child chose again, and quit.
-        QVERIFY(started.choseAgain);
         QCOMPARE(ended_, 1);
     }
 };

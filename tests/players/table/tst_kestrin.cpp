@@ -62,7 +62,7 @@ class TestKestrin : public QObject {
     // Puts the presented item where it belongs.
     static void putAway(Kestrin &kestrin) {
         const int item = kestrin.model().presented();
-        if (kestrin.vue[item]->property("Tag").toString() == QLatin1String("parasite")) {
+        if (kestrin.model().kind(item) == TableItem::Kind::Decoy) {
             PlayerFixture::click(kestrin, kestrin.poubelle);
         } else {
             PlayerFixture::click(kestrin, kestrin.Destination[item]);
@@ -272,35 +272,6 @@ private Q_SLOTS:
         PlayerFixture::settle(kestrin);
         QVERIFY(!kestrin.Minuterie->isBlinking());
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
-        QCOMPARE(ended_, 1);
-    }
-
-    void anExerciseWithoutScreensScoresNothing() {
-        fixture_.addPartie(QStringLiteral("vide.dat"), "[TITRE]Vide\r\n[DISCIPLINE]x\r\n");
-        state_.threshold = -1;
-        QStringList answers{QString()};
-        Kestrin kestrin(state_, [&answers] { return answers.takeFirst(); });
-        kestrin.show();
-        QString shown;
-        const auto watch = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
-            shown = window->record();
-            window->accept();
-        });
-        kestrin.DemarreExercice(QStringLiteral("vide.dat"));
-        QVERIFY(shown.contains(QStringLiteral("$[A]Score : 0/10")));
-        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
-                                 KeyFile::LitFichier(Handoff::presentePath())),
-                 QStringLiteral("000"));
-    }
-
-    void moreThanTwentySixItemsAreRefused() {
-        const PlayerFixture::Start started = fixture_.start<Kestrin>(
-            QStringLiteral("trop.dat"), "[TITRE]x\r\n[01_FOND]tableau.jpg\r\n[01_NB_ZONES]30\r\n");
-        QCOMPARE(started.warnings.size(), 1);
-        QVERIFY(started.warnings.first().contains(QStringLiteral("trop.dat")));
-        QVERIFY(started.warnings.first().contains(QStringLiteral("L'écran 1 a 30 éléments")));
-        // The child chose again, and quit.
-        QVERIFY(started.choseAgain);
         QCOMPARE(ended_, 1);
     }
 };
