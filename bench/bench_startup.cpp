@@ -1,15 +1,11 @@
 // Time from process start to the first shown frame: Tilvano's main window and each
 // player's choice window (on the demo exercises) beside a bare Qt window. Each is
 // started as a child process several times; the medians and their ratios are printed.
-#include "brindel.h"
 #include "desktopsetup.h"
 #include "form1.h"
-#include "kestrin.h"
-#include "quivet.h"
 #include "runplayer.h"
-#include "tamsor.h"
+#include "suiteplayerwindows.h"
 #include "twipsstage.h"
-#include "zalmon.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,9 +81,9 @@ const struct {
     const char *name;
     int (*run)(int, char *[], const char *);
 } kPlayers[] = {
-    {"Brindel", runPlayerChild<Brindel>}, {"Tamsor", runPlayerChild<Tamsor>},
-    {"Quivet", runPlayerChild<Quivet>},   {"Zalmon", runPlayerChild<Zalmon>},
-    {"Kestrin", runPlayerChild<Kestrin>},
+#define SUITE_PLAYER_RUN(Class, Exercise, program, variable) {#Class, runPlayerChild<Class>},
+    SUITE_PLAYERS(SUITE_PLAYER_RUN)
+#undef SUITE_PLAYER_RUN
 };
 
 int runChild(int argc, char *argv[], bool tilvano) {

@@ -3,6 +3,7 @@
 #include "screenregistry.h"
 #include "screentable.h"
 #include "services.h"
+#include "suiteplayers.h"
 #include "textreport.h"
 #include "verificateurwindow.h"
 
@@ -12,12 +13,19 @@
 
 namespace {
 
+#define SUITE_PLAYER_NAME(Class, Exercise, program, variable) QStringLiteral(#Class),
+#define SUITE_PLAYER_VARIABLE(Class, Exercise, program, variable) QStringLiteral(variable),
+const QStringList kPlayers = {SUITE_PLAYERS(SUITE_PLAYER_NAME)};
+const QStringList kVariables = {QStringLiteral("TILVANO_DIR"),
+                                SUITE_PLAYERS(SUITE_PLAYER_VARIABLE)};
+#undef SUITE_PLAYER_NAME
+#undef SUITE_PLAYER_VARIABLE
+
 // The folders of the suite's programs that their variables name, when no folder is given.
 QStringList programFolders() {
     QStringList folders;
-    for (const char *variable :
-         {"TILVANO_DIR", "BRINDEL_DIR", "TAMSOR_DIR", "QUIVET_DIR", "ZALMON_DIR", "KESTRIN_DIR"}) {
-        const QString folder = qEnvironmentVariable(variable);
+    for (const QString &variable : kVariables) {
+        const QString folder = qEnvironmentVariable(qPrintable(variable));
         if (!folder.isEmpty()) {
             folders.append(folder);
         }
@@ -29,15 +37,15 @@ const char *kHelp =
     "Utilisation : verificateur [--texte] [dossier...]\n"
     "              verificateur --help\n"
     "\n"
-    "Vérifie les leçons de Tilvano et les exercices des joueurs (Brindel, Tamsor,\n"
-    "Quivet, Zalmon, Kestrin) avant de les donner aux élèves : lignes qu'un écran\n"
-    "refuse, images et sons manquants ou illisibles, zones hors de l'image, fichiers\n"
-    "écrits ni en Windows-1252 ni en UTF-8. Chaque problème est donné avec son\n"
-    "fichier et sa ligne.\n"
+    "Vérifie les leçons de Tilvano et les exercices des joueurs avant de les donner\n"
+    "aux élèves : lignes qu'un écran refuse, images et sons manquants ou illisibles,\n"
+    "zones hors de l'image, fichiers écrits ni en Windows-1252 ni en UTF-8. Chaque\n"
+    "problème est donné avec son fichier et sa ligne.\n"
+    "Les joueurs : %1.\n"
     "\n"
     "Un dossier peut être celui de Tilvano, celui d'un joueur, ou un dossier qui en\n"
-    "contient plusieurs. Sans dossier, ceux que nomment TILVANO_DIR, BRINDEL_DIR,\n"
-    "TAMSOR_DIR, QUIVET_DIR, ZALMON_DIR et KESTRIN_DIR sont vérifiés.\n"
+    "contient plusieurs. Sans dossier, ceux que nomment ces variables sont vérifiés :\n"
+    "%2.\n"
     "\n"
     "  --texte  écrit un problème par ligne au lieu d'ouvrir la fenêtre, et finit\n"
     "           avec le code 0 si tout est bon, 1 s'il y a quelque chose à corriger,\n"
@@ -50,7 +58,9 @@ const char *kHelp =
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (CommandLineHelp::printIfAsked(argc, argv, QString::fromUtf8(kHelp))) {
+    const QString help = QString::fromUtf8(kHelp).arg(kPlayers.join(QStringLiteral(", ")),
+                                                      kVariables.join(QStringLiteral(", ")));
+    if (CommandLineHelp::printIfAsked(argc, argv, help)) {
         return 0;
     }
     bool text = false;

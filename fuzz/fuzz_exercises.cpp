@@ -1,12 +1,8 @@
-// The five players' exercise readers: any exercise file, read, refused or not, with
+// The players' exercise readers: any exercise file, read, refused or not, with
 // its screens in their order.
 #include "exercisefile.h"
-#include "linkingexercise.h"
-#include "pointingexercise.h"
 #include "randomsource.h"
-#include "sequenceexercise.h"
-#include "sortingexercise.h"
-#include "tableexercise.h"
+#include "suiteexercises.h"
 #include "textfile.h"
 
 #include <cstddef>
@@ -17,10 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))));
     RandomSource random;
     random.setFixedSeed(1);
-    LinkingExercise::read(file, random).refusal();
-    SortingExercise::read(file, random).refusal();
-    PointingExercise::read(file, random);
-    SequenceExercise::read(file, random).refusal();
-    TableExercise::read(file, random).refusal();
+#define SUITE_PLAYER_READ(Class, Exercise, program, variable)                                      \
+    Exercise::read(file, random).refusal();
+    SUITE_PLAYERS(SUITE_PLAYER_READ)
+#undef SUITE_PLAYER_READ
     return 0;
 }

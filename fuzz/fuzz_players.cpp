@@ -1,12 +1,9 @@
-// The five players' windows: any exercise file started in each, its first screen
+// The players' windows: any exercise file started in each, its first screen
 // built and shown offscreen, its pictures read, or the exercise refused.
-#include "brindel.h"
-#include "kestrin.h"
 #include "playerfixture.h"
+#include "playerstate.h"
 #include "programexit.h"
-#include "quivet.h"
-#include "tamsor.h"
-#include "zalmon.h"
+#include "suiteplayerwindows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,9 +51,9 @@ PlayerFixture &fixture() {
     return players;
 }
 
-template <typename Player> void start(const char *executable, const QByteArray &text) {
+template <typename Player> void start(const char *name, const QByteArray &text) {
     PlayerFixture &players = fixture();
-    players.state.executable = QLatin1String(executable);
+    players.state.executable = PlayerState::executableOf(QLatin1String(name));
     players.start<Player>(QStringLiteral("exercice.dat"), text);
 }
 
@@ -64,10 +61,8 @@ template <typename Player> void start(const char *executable, const QByteArray &
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    start<Brindel>("BRINDEL.EXE", text);
-    start<Tamsor>("TAMSOR.EXE", text);
-    start<Quivet>("QUIVET.EXE", text);
-    start<Zalmon>("ZALMON.EXE", text);
-    start<Kestrin>("KESTRIN.EXE", text);
+#define SUITE_PLAYER_START(Class, Exercise, program, variable) start<Class>(#Class, text);
+    SUITE_PLAYERS(SUITE_PLAYER_START)
+#undef SUITE_PLAYER_START
     return 0;
 }

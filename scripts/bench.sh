@@ -11,7 +11,7 @@ for bench in startup sound lessonlist screens record; do
   "build/bench/bench_$bench" 2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)
   echo
 done
-for player in brindel tamsor quivet zalmon kestrin; do
+for player in $(awk '/^[A-Za-z]/ {print tolower($1)}' players/players.txt); do
   echo "== bench_players $player"
   build/bench/bench_players "$player" 2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)
   echo

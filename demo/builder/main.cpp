@@ -81,8 +81,8 @@ bool buildPlayer(const QString &sources, const QString &demo, const QString &pla
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: demo_builder <demo sources> <demo folder>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: demo_builder <demo sources> <demo folder> [player...]\n");
         return 2;
     }
     const QString sources = QString::fromLocal8Bit(argv[1]);
@@ -95,13 +95,11 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "demo: no French voice from espeak-ng\n");
         return 1;
     }
-    const bool built =
-        buildLessons(source, target) && buildWords(source, target) &&
-        buildResources(source, target) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("quivet")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("brindel")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("tamsor")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("zalmon")) &&
-        buildPlayer(sources, QString::fromLocal8Bit(argv[2]), QStringLiteral("kestrin"));
+    bool built = buildLessons(source, target) && buildWords(source, target) &&
+                 buildResources(source, target);
+    for (int player = 3; built && player < argc; ++player) {
+        built = buildPlayer(sources, QString::fromLocal8Bit(argv[2]),
+                            QString::fromLocal8Bit(argv[player]));
+    }
     return built ? 0 : 1;
 }

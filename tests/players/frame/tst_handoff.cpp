@@ -99,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-SUITE_TEST_MAIN(TestHandoff)
+SUITE_TEST_GUILESS_MAIN(TestHandoff)
 #include "tst_handoff.moc"
