@@ -60,20 +60,20 @@ QStringList D4_Mots_melanges::pictureStems(const LessonLine &line) {
 
 D4_Mots_melanges::D4_Mots_melanges(TilvanoContext &context, QWidget *parent)
     : ExerciseScreen(context, QStringLiteral("D4_Mots_melanges"), parent) {
-    const QStringList words = line().words();
-    placeWords(words);
-    const QStringList syllables = syllablesOf(words);
+    words_ = line().words();
+    placeWords(words_);
+    const QStringList syllables = syllablesOf(words_);
     syllables_ = static_cast<int>(syllables.size());
     placeSyllables(syllables);
     QStringList targets;
     QList<int> counts;
-    for (const QString &word : words) {
+    for (const QString &word : std::as_const(words_)) {
         targets.append(RetireBalises(word));
         counts.append(static_cast<int>(word.count(u'.')) + 1);
     }
     QStringList row;
     for (int k = 0; k < syllables_; ++k) {
-        row.append(RetireBalises(RichSyllBox[k]->property("Tag").toString()));
+        row.append(RetireBalises(row_.at(k)));
     }
     model_ = MixedWordsModel(targets, counts, row);
     connect(Btn_Ok, &ClickLabel::clicked, this, &D4_Mots_melanges::clickOk);
@@ -113,12 +113,11 @@ void D4_Mots_melanges::placeWords(const QStringList &words) {
 
 void D4_Mots_melanges::placeSyllables(const QStringList &syllables) {
     // The syllables in a shuffled row, never in their natural order.
-    const QString order = PermutationAleatoire(syllables_ - 1, Services::random());
-    QStringList shuffled;
+    const QList<int> order = PermutationAleatoire(syllables_ - 1, Services::random());
     QStringList letters;
     for (int k = 0; k < syllables_; ++k) {
-        shuffled.append(syllables.at(order.mid(2 * k, 2).toInt()));
-        letters.append(WordMarks::letters(shownSyllable(shuffled.last())));
+        row_.append(syllables.at(order.at(k)));
+        letters.append(WordMarks::letters(shownSyllable(row_.last())));
     }
     // Centred as the design does, as if the last box too had its gap behind it.
     const WordRow row = WordRow::fit(letters, {QStringLiteral("Arial")}, kPoints, kGap,
@@ -132,10 +131,10 @@ void D4_Mots_melanges::placeSyllables(const QStringList &syllables) {
         if (k < syllables_) {
             TwipsStage::program().place(RichSyllBox[k], {left, kRowTop, row.widths.at(k), kHeight});
             left += row.widths.at(k) + kGap;
-            RichSyllBox[k]->setProperty("Tag", shuffled.at(k));
+            RichSyllBox[k]->setProperty("Tag", row_.at(k));
             RichSyllBox[k]->setBorder(true);
-            AfficheMot(shownSyllable(shuffled.at(k)), RichSyllBox[k], QStringLiteral("Arial"),
-                       points_, BracedLetters::Red);
+            AfficheMot(shownSyllable(row_.at(k)), RichSyllBox[k], QStringLiteral("Arial"), points_,
+                       BracedLetters::Red);
             connect(RichSyllBox[k], &RichTextBox::clicked, this, [this, k] { takeSyllable(k); });
         }
     }
@@ -149,8 +148,8 @@ void D4_Mots_melanges::takeSyllable(int syllable) {
     }
     // The word so far is plain: only the syllable just added shows its red letters.
     RichTextBox *box = wordBoxes[word];
-    AfficheMot(box->word() + shownSyllable(RichSyllBox[syllable]->property("Tag").toString()), box,
-               QStringLiteral("Arial"), points_, BracedLetters::Red);
+    AfficheMot(box->word() + shownSyllable(row_.at(syllable)), box, QStringLiteral("Arial"),
+               points_, BracedLetters::Red);
     RichSyllBox[syllable]->hide();
     if (take != MixedWordsModel::Take::Added) {
         box->setBorder(false);
@@ -191,8 +190,7 @@ void D4_Mots_melanges::showJudged(bool right) {
         return;
     }
     for (int i = 0; i < model_.words(); ++i) {
-        const QString word = wordBoxes[i]->property("Tag").toString();
-        AfficheMot(WordMarks::withoutBrackets(word).remove(u'.'), wordBoxes[i],
+        AfficheMot(WordMarks::withoutBrackets(words_.at(i)).remove(u'.'), wordBoxes[i],
                    QStringLiteral("Arial"), points_, BracedLetters::Red);
     }
 }

@@ -38,6 +38,10 @@ private:
     void showJudged(bool right) override;
 
     MixedWordsModel model_;
+    // The words as the lesson line writes them, and the syllables of the shuffled
+    // row, marks and all.
+    QStringList words_;
+    QStringList row_;
     int syllables_ = 0;
     double points_ = 28;
 };

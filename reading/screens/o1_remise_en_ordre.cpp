@@ -116,11 +116,11 @@ O1_remise_en_ordre::O1_remise_en_ordre(TilvanoContext &context, QWidget *parent)
         left += widest + kSlotGap;
     }
     // The pieces in a shuffled row, never in their natural order.
-    const QString order =
+    const QList<int> order =
         PermutationAleatoire(static_cast<int>(pieces.size()) - 1, Services::random());
     left = (kInnerSize.width() - row.total) / 2;
     for (int k = 0; k < pieces.size(); ++k) {
-        const int i = order.mid(2 * k, 2).toInt();
+        const int i = order.at(k);
         stage.place(boxes[i], {left, kRowTop, row.widths.at(i), kHeight});
         left += row.widths.at(i) + kRowGap;
     }
@@ -149,7 +149,7 @@ void O1_remise_en_ordre::showRight() {
     writeWord(boxes[0], pieces_.at(0), LessonLine::Display::Plain, plain);
     for (int i = 1; i < pieces_.size(); ++i) {
         boxes[i]->hide();
-        if (!boxes[i]->property("Tag").toString().isEmpty()) {
+        if (model().isOfTheWord(i)) {
             const QRect previous = TwipsStage::twipsOf(boxes[i - 1]);
             stage.move(boxes[i], {previous.left() + previous.width() + kSlotGap, top});
             writeWord(boxes[i], pieces_.at(i), LessonLine::Display::Plain, plain);

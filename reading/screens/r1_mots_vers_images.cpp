@@ -49,13 +49,13 @@ R1_mots_vers_images::R1_mots_vers_images(TilvanoContext &context, QWidget *paren
     const int count = static_cast<int>(words.size());
     const int inner = kInnerSize.width();
     // The pictures in a shuffled order, never the words' own.
-    const QString order = PermutationAleatoire(count - 1, Services::random());
+    const QList<int> order = PermutationAleatoire(count - 1, Services::random());
     QList<int> frameLefts(count);
     const QList<int> places = count == 2
                                   ? QList<int>{inner / 3 - kFrame / 2, 2 * inner / 3 - kFrame / 2}
                                   : QList<int>{1000, centredLeft(kFrame), inner - kFrame - 1000};
     for (int k = 0; k < count; ++k) {
-        frameLefts[order.mid(2 * k, 2).toInt()] = places.at(k);
+        frameLefts[order.at(k)] = places.at(k);
     }
     TextLook zoneLook;
     zoneLook.family = QStringLiteral("Wingdings");

@@ -137,7 +137,7 @@ void Form1::connectCodeChoice() {
 void Form1::connectKeyboard() {
     SupportAuthentification *frame = supportAuthentification_;
     connect(frame->Btn_Travailler, &ClickLabel::clicked, this, [this, frame] {
-        if (frame->Btn_Travailler->property("Tag").toString() != QLatin1String("ok")) {
+        if (!frame->accepts()) {
             frame->efface();
             return;
         }

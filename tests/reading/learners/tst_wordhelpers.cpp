@@ -182,7 +182,7 @@ private Q_SLOTS:
         RandomSource random;
         for (unsigned seed = 0; seed < 50; ++seed) {
             random.setFixedSeed(seed);
-            QCOMPARE(PermutationAleatoire(1, random), QStringLiteral("0100"));
+            QCOMPARE(PermutationAleatoire(1, random), (QList<int>{1, 0}));
         }
     }
 
@@ -195,22 +195,18 @@ private Q_SLOTS:
     void permutationIsNeverTheNaturalOrder() {
         QFETCH(int, n);
         RandomSource random;
-        QString natural;
+        QList<int> natural;
         for (int i = 0; i <= n; ++i) {
-            natural += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            natural.append(i);
         }
-        QSet<QString> seen;
+        QSet<QList<int>> seen;
         for (unsigned seed = 0; seed < 200; ++seed) {
             random.setFixedSeed(seed);
-            const QString order = PermutationAleatoire(n, random);
+            const QList<int> order = PermutationAleatoire(n, random);
             QVERIFY(order != natural);
-            QCOMPARE(order.size(), natural.size());
-            QStringList numbers;
-            for (int i = 0; i <= n; ++i) {
-                numbers.append(order.mid(2 * i, 2));
-            }
-            numbers.sort();
-            QCOMPARE(numbers.join(QString()), natural);
+            QList<int> sorted = order;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(sorted, natural);
             seen.insert(order);
         }
         QVERIFY(seen.size() > 1);
@@ -218,7 +214,7 @@ private Q_SLOTS:
 
     void permutationOfOnePieceReturns() {
         RandomSource random;
-        QCOMPARE(PermutationAleatoire(0, random), QStringLiteral("00"));
+        QCOMPARE(PermutationAleatoire(0, random), QList<int>{0});
     }
 
     void chargeLignesKeepsEmptyLines() {

@@ -80,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-SUITE_TEST_MAIN(TestChoiceModel)
+SUITE_TEST_GUILESS_MAIN(TestChoiceModel)
 #include "tst_choicemodel.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,8 @@ class RandomSource;
 QStringList ChargeLignes(const QString &path);
 // Occurrences of the pattern in the text, overlapping ones included.
 int CompteOccurrences(const QString &text, const QString &pattern);
-// A random order of 0..n as two-digit numbers in a row, never the natural order.
-// n = 0 has no other order: "00" is returned.
-QString PermutationAleatoire(int n, RandomSource &random);
+// A random order of 0..n, never the natural order; n = 0 has no other order.
+QList<int> PermutationAleatoire(int n, RandomSource &random);
 // Lower case with the French accents folded ("Éléphant" -> "elephant").
 QString SansAccents(const QString &text);
 // Without ".", "[", "]", "{", "}" and spaces.

@@ -24,26 +24,21 @@ int CompteOccurrences(const QString &text, const QString &pattern) {
     return count;
 }
 
-QString PermutationAleatoire(int n, RandomSource &random) {
-    QString reference;
+QList<int> PermutationAleatoire(int n, RandomSource &random) {
+    QList<int> reference;
     for (int i = 0; i <= n; ++i) {
-        reference += QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        reference.append(i);
     }
     if (n <= 0) {
         return reference;
     }
     random.seedFromClock();
-    QStringList numbers;
-    QString result = reference;
+    QList<int> result = reference;
     while (result == reference) {
-        numbers.clear();
-        for (int i = 0; i <= n; ++i) {
-            numbers.append(reference.mid(2 * i, 2));
-        }
+        result = reference;
         for (int exchange = 0; exchange < 6 * (n + 1); ++exchange) {
-            numbers.swapItemsAt(random.uniform(0, n), random.uniform(0, n));
+            result.swapItemsAt(random.uniform(0, n), random.uniform(0, n));
         }
-        result = numbers.join(QString());
     }
     return result;
 }

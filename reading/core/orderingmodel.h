@@ -21,6 +21,8 @@ public:
     OrderingModel(QStringList letters, QString target, int slotCount);
 
     int pieces() const { return static_cast<int>(letters_.size()); }
+    // A piece of the word, not a distractor.
+    bool isOfTheWord(int piece) const { return !letters_.at(piece).isEmpty(); }
     bool isPlaced(int piece) const { return placed_.contains(piece); }
     // The slot of a placed piece, in placing order.
     int slotOf(int piece) const { return static_cast<int>(placed_.indexOf(piece)); }

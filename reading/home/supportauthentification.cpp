@@ -77,6 +77,7 @@ void SupportAuthentification::buildKeyboard() {
         key->show();
     }
     Btn_Efface->show();
+    code_.clear();
     AfficheCode->clear();
 }
 
@@ -91,14 +92,16 @@ void SupportAuthentification::RetireClavier() {
 }
 
 void SupportAuthentification::type(int key) {
-    AfficheCode->setText(AfficheCode->text() + LearnerCodes::kAlphabet.at(key));
-    if (AfficheCode->text().size() != 2) {
+    code_ += LearnerCodes::kAlphabet.at(key);
+    AfficheCode->setText(code_);
+    if (code_.size() != 2) {
         return;
     }
     for (ClickLabel *each : std::as_const(Clavier)) {
         each->setEnabled(false);
     }
-    if (codeIsKnown()) {
+    accepted_ = codeIsKnown();
+    if (accepted_) {
         Btn_Efface->hide();
         Btn_Travailler->setBitmap(Bitmap::GreenTick);
         Btn_Travailler->setProperty("Tag", QStringLiteral("ok"));
@@ -115,13 +118,11 @@ void SupportAuthentification::efface() {
     for (ClickLabel *key : std::as_const(Clavier)) {
         key->setEnabled(true);
     }
+    code_.clear();
+    accepted_ = false;
     AfficheCode->clear();
     Btn_Travailler->hide();
     Btn_Bilan->hide();
-}
-
-QString SupportAuthentification::typedCode() const {
-    return AfficheCode->text();
 }
 
 bool SupportAuthentification::codeIsKnown() const {

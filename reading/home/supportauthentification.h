@@ -19,8 +19,10 @@ public:
     void RetireClavier();
     // Enables the keys again, empties the code, hides the two pictures.
     void efface();
-    QString typedCode() const;
+    const QString &typedCode() const { return code_; }
     bool codeIsKnown() const;
+    // The two characters typed are the code of a known child: the child may work.
+    bool accepts() const { return accepted_; }
 
     ClickLabel *title;
     QList<ClickLabel *> Clavier; // 20 keys while the keyboard is built, key 0 alone else
@@ -35,4 +37,6 @@ private:
     ClickLabel *makeKey(int index, const QRect &twips);
 
     QString resultsFolder_;
+    QString code_;
+    bool accepted_ = false;
 };
