@@ -197,7 +197,7 @@ void Choix_exo::RemplitListe(int sort) {
 }
 
 void Choix_exo::openTeachingSheet() {
-    const QString name = btn_fiche_peda->property("Tag").toString();
+    const QString &name = teachingSheet_;
     if (!TeachingSheet::staysInFolder(state_.partiesFolder, name)) {
         Services::dialogs().warning(
             windowTitle(),
@@ -239,7 +239,7 @@ void Choix_exo::showDetails(int row) {
     Etiqu_auteur->setText(
         KeyFile::multiLine(KeyFile::LitCle(QStringLiteral("[AUTEUR_QUESTIONNAIRE]"), text)));
     const QString sheet = KeyFile::LitCle(QStringLiteral("[FICHE_PEDAGOGIQUE]"), text);
-    btn_fiche_peda->setProperty("Tag", sheet);
+    teachingSheet_ = sheet;
     btn_fiche_peda->setVisible(!sheet.isEmpty());
     if (row > 0) {
         state_.rememberedPosition = row;

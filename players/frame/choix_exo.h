@@ -57,4 +57,6 @@ private:
 
     PlayerState &state_;
     std::optional<QString> chosen_;
+    // The teaching sheet that the selected exercise names, as it names it.
+    QString teachingSheet_;
 };

@@ -48,7 +48,8 @@ ExerciseScreen::ExerciseScreen(TilvanoContext &context, const QString &name, QWi
                                           instruction.text, consigne);
     // A long instruction is written smaller, or on two lines, but always whole.
     DesignControls::fitCaption(Etiq_Consigne, consigne, 12);
-    Etiq_Consigne->setProperty("Tag", instruction.soundCode);
+    instructionSound_ = instruction.soundCode;
+    Etiq_Consigne->setProperty("Tag", instructionSound_);
     connect(Etiq_Consigne, &ClickLabel::clicked, this, &ExerciseScreen::sayInstruction);
     // The sounds the screen will play are decoded now, so that a click never waits.
     for (const QString &sound : {instruction.soundCode, QStringLiteral("b_reussi"),
@@ -150,9 +151,8 @@ QLabel *ExerciseScreen::illustration(const QString &name, const QRect &frame, co
     picture->setProperty("cadre", frame);
     PlaceImage(picture, frame, context_.folders.wordPicture(stem));
     Services::sound().prepare(context_.folders.wordSound(stem));
-    connect(picture, &ClickLabel::clicked, this, [this, picture] {
-        Services::sound().JoueSon(context_.folders.wordSound(picture->property("Tag").toString()));
-    });
+    connect(picture, &ClickLabel::clicked, this,
+            [this, stem] { Services::sound().JoueSon(context_.folders.wordSound(stem)); });
     return picture;
 }
 
@@ -196,9 +196,8 @@ void ExerciseScreen::closeEvent(QCloseEvent *event) {
 }
 
 void ExerciseScreen::sayInstruction() {
-    const QString code = Etiq_Consigne->property("Tag").toString();
-    if (!code.isEmpty()) {
-        playRessource(code);
+    if (!instructionSound_.isEmpty()) {
+        playRessource(instructionSound_);
     } else {
         Services::speech().speak(Etiq_Consigne->text());
         flow_->waitForSound(Services::sound());

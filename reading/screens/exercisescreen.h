@@ -123,6 +123,8 @@ private:
 
     TilvanoContext &context_;
     LessonLine line_;
+    // The instruction's own sound ("0A" ...); spoken by the voice when there is none.
+    QString instructionSound_;
     Quit quit_ = Quit::AfterQuestion;
     AnswerButton answerButton_ = AnswerButton::Hidden;
     QString judgeTag_;
