@@ -1,6 +1,6 @@
 #include "linkingexercise.h"
 
-#include "resultsrecord.h"
+#include "seriesresult.h"
 
 #include <cmath>
 
@@ -86,28 +86,9 @@ QLine linkEnds(const QRect &g, bool leftIsDot, const QRect &d, bool rightIsDot) 
 }
 
 ScreenResult scoreLinkingScreen(int screenNumber, int errors, int links, int outsideClicks) {
-    ScreenResult result;
-    if (links > 0) {
-        result.score =
-            std::max(0.0F, (float(links) - 1.5F * float(errors)) / float(links) * 100.0F);
-    }
-    const int shown = ResultsRecord::roundedUp(result.score);
-    if (errors > 0) {
-        result.lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur une série de %4 paires "
-                                      "d'éléments à relier (%5/100)\r\n")
-                           .arg(screenNumber)
-                           .arg(errors)
-                           .arg(errors > 1 ? QStringLiteral(" erreurs") : QStringLiteral(" erreur"))
-                           .arg(links)
-                           .arg(shown);
-    } else {
-        // The line of a screen without error says "delier".
-        result.lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur une série de %2 paires "
-                                      "d'éléments à delier (%3/100)\r\n")
-                           .arg(screenNumber)
-                           .arg(links)
-                           .arg(shown);
-    }
-    result.lines += ResultsRecord::outsideClicks(outsideClicks);
-    return result;
+    // The line of a screen without error says "delier".
+    static const SeriesResult::Weighted kRule{
+        1.5F, 0.0F, QStringLiteral("une série de %1 paires d'éléments à relier"),
+        QStringLiteral("une série de %1 paires d'éléments à delier")};
+    return SeriesResult::weighted(kRule, screenNumber, errors, links, outsideClicks);
 }

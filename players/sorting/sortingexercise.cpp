@@ -1,6 +1,6 @@
 #include "sortingexercise.h"
 
-#include "resultsrecord.h"
+#include "seriesresult.h"
 
 namespace {
 
@@ -50,29 +50,9 @@ QString SortingScreen::refusal(int n) const {
 }
 
 ScreenResult scoreSortingScreen(int screenNumber, int errors, int successes, int outsideClicks) {
-    ScreenResult result;
     // A screen without a piece to handle has nothing to miss.
-    result.score = 100;
-    if (successes > 0) {
-        result.score =
-            std::max(0.0F, (float(successes) - 2.5F * float(errors)) / float(successes) * 100.0F);
-    }
-    const int shown = ResultsRecord::roundedUp(result.score);
-    if (errors > 0) {
-        result.lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur une table de %4 éléments à "
-                                      "placer (%5/100)\r\n")
-                           .arg(screenNumber)
-                           .arg(errors)
-                           .arg(errors > 1 ? QStringLiteral(" erreurs") : QStringLiteral(" erreur"))
-                           .arg(successes)
-                           .arg(shown);
-    } else {
-        result.lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur une table de %2 "
-                                      "éléments à placer (%3/100)\r\n")
-                           .arg(screenNumber)
-                           .arg(successes)
-                           .arg(shown);
-    }
-    result.lines += ResultsRecord::outsideClicks(outsideClicks);
-    return result;
+    static const SeriesResult::Weighted kRule{2.5F, 100.0F,
+                                              QStringLiteral("une table de %1 éléments à placer"),
+                                              QStringLiteral("une table de %1 éléments à placer")};
+    return SeriesResult::weighted(kRule, screenNumber, errors, successes, outsideClicks);
 }

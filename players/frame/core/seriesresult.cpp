@@ -2,6 +2,8 @@
 
 #include "resultsrecord.h"
 
+#include <algorithm>
+
 namespace SeriesResult {
 
 float score(int elements, int errors) {
@@ -46,6 +48,32 @@ QString lines(int screenNumber, int elements, int errors, int outsideClicks) {
 
 ScreenResult of(int screenNumber, int elements, int errors, int outsideClicks) {
     return {lines(screenNumber, elements, errors, outsideClicks), score(elements, errors)};
+}
+
+ScreenResult weighted(const Weighted &rule, int screenNumber, int errors, int elements,
+                      int outsideClicks) {
+    ScreenResult result;
+    result.score = rule.withoutElements;
+    if (elements > 0) {
+        result.score = std::max(0.0F, (float(elements) - rule.penalty * float(errors)) /
+                                          float(elements) * 100.0F);
+    }
+    const int shown = ResultsRecord::roundedUp(result.score);
+    if (errors > 0) {
+        result.lines = QStringLiteral("$[R]Ecran n°%1 : %2%3 sur %4 (%5/100)\r\n")
+                           .arg(screenNumber)
+                           .arg(errors)
+                           .arg(errors > 1 ? QStringLiteral(" erreurs") : QStringLiteral(" erreur"),
+                                rule.seriesWithErrors.arg(elements))
+                           .arg(shown);
+    } else {
+        result.lines = QStringLiteral("$[V]Ecran n°%1 : aucune erreur sur %2 (%3/100)\r\n")
+                           .arg(screenNumber)
+                           .arg(rule.seriesWithout.arg(elements))
+                           .arg(shown);
+    }
+    result.lines += ResultsRecord::outsideClicks(outsideClicks);
+    return result;
 }
 
 } // namespace SeriesResult
