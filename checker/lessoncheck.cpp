@@ -25,7 +25,7 @@ public:
         : folders_(folders), path_(path), findings_(findings) {}
 
     void fault(int line, const QString &message) {
-        findings_.append({path_, shown(path_), line, message});
+        findings_.append({path_, shown(path_), line, message, {}, false});
     }
     void needs(int line, const QString &file, const QString &what) {
         fault(line, QStringLiteral("%1 est introuvable : %2").arg(what, shown(file)));

@@ -1,5 +1,5 @@
-// The players' exercise readers: any exercise file, read, refused or not, with
-// its screens in their order.
+// The players' exercise readers: any exercise file read, with its screens in their
+// order (their checks run when a player starts the file: fuzz_players).
 #include "exercisefile.h"
 #include "randomsource.h"
 #include "suiteexercises.h"

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "exercisechecks.h"
 #include "playerwindow.h"
 #include "services.h"
 
 // A player's window over its own exercise: the exercise read from its file (its
-// screens, their order and why it cannot be played), and the screen shown.
+// screens and their order), checked by its player's rules, and the screen shown.
 template <typename Exercise> class ExercisePlayer : public PlayerWindow {
 protected:
     using PlayerWindow::PlayerWindow;
@@ -13,7 +14,9 @@ protected:
         exercise_ = Exercise::read(file, Services::random());
         return exercise_.order;
     }
-    QString refusal() const override { return exercise_.refusal(); }
+    void checkExercise(ExerciseReport &report) const override {
+        checkPlayerExercise(report, exercise_);
+    }
     PlayerScreen &screen(int number) override {
         return exercise_.screens[static_cast<std::size_t>(number)];
     }

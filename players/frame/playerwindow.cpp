@@ -6,6 +6,7 @@
 #include "designcontrols.h"
 #include "dialogs.h"
 #include "exercisefile.h"
+#include "exercisereport.h"
 #include "fileservices.h"
 #include "handoff.h"
 #include "inputhold.h"
@@ -166,14 +167,18 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     centre();
     Support_Fond->setEnabled(true);
     Etiqu_score->hide();
-    const ExerciseFile file = ExerciseFile::read(state_.partie(fileName));
+    const QString path = state_.partie(fileName);
+    // Checked as the checker checks it: what cannot be played is never shown.
+    const ExerciseFile file = ExerciseFile::read(path);
+    QList<Finding> findings;
+    ExerciseReport report(state_.programFolder, path, file, findings);
     {
         const WaitCursor busy;
         order_ = readExercise(file);
+        checkExercise(report);
     }
-    const QString refused = refusal();
-    if (!refused.isEmpty()) {
-        refuse(fileName, refused);
+    if (const Finding *refused = report.refusal()) {
+        refuse(fileName, *refused);
         return;
     }
     record_ = ResultsRecord::opening(
@@ -189,12 +194,6 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
 void PlayerWindow::AfficheEcran(int number) {
     current_ = number;
     const PlayerScreen &shown = screen(number);
-    if (shown.fond.isEmpty()) {
-        // An exercise without any screen ends at once, with nothing scored.
-        current_ = ExerciseScreens::kEnd;
-        FinExercice();
-        return;
-    }
     {
         const WaitCursor busy;
         EffaceEcran();
@@ -210,10 +209,14 @@ void PlayerWindow::AfficheEcran(int number) {
     startScreen();
 }
 
-void PlayerWindow::refuse(const QString &fileName, const QString &why) {
-    Services::dialogs().warning(design_.name,
-                                QStringLiteral("L'exercice « %1 » ne peut pas être joué.\n%2")
-                                    .arg(QDir::toNativeSeparators(state_.partie(fileName)), why));
+void PlayerWindow::refuse(const QString &fileName, const Finding &why) {
+    const QString where = why.line > 0 ? QStringLiteral("Ligne %1 %2").arg(why.line).arg(why.key)
+                                       : QStringLiteral("Le fichier");
+    Services::dialogs().warning(
+        design_.name,
+        QStringLiteral("L'exercice « %1 » ne peut pas être joué.\n\n%2 : %3\n\n"
+                       "Le vérificateur des exercices en dit plus.")
+            .arg(QDir::toNativeSeparators(state_.partie(fileName)), where, why.message));
     if (state_.gameMode()) {
         handedOff(Handoff::writeVosk(false));
         ProgramExit::endNow();
@@ -272,16 +275,21 @@ void PlayerWindow::showScreenFrame(const PlayerScreen &shown) {
 void PlayerWindow::showWrittenInstruction(const PlayerScreen &shown) {
     const TwipsStage &stage = TwipsStage::program();
     Etiqu_consigne->setText(shown.consigneEcrite);
-    Etiqu_consigne->setFont(stage.font(
-        QStringLiteral("Arial"), shown.consigneTaille > 0 ? shown.consigneTaille : 8.25, true));
+    const double points = shown.consigneTaille > 0
+                              ? std::min(shown.consigneTaille, PlayerScreen::kLargestInstruction)
+                              : 8.25;
+    Etiqu_consigne->setFont(stage.font(QStringLiteral("Arial"), points, true));
     QPalette colour = Etiqu_consigne->palette();
     colour.setColor(QPalette::WindowText, Palette::couleur(shown.consigneCouleur));
     Etiqu_consigne->setPalette(colour);
     // The label sizes itself to its text; its place is kept in twips like the others.
     const QSize text = Etiqu_consigne->sizeHint();
     const QPoint size = stage.toTwips(QPoint(text.width() + 1, text.height() + 1));
-    stage.place(Etiqu_consigne,
-                QRect(int(shown.consigneX), int(shown.consigneY), size.x(), size.y()));
+    // Within the picture area, wherever the file places it.
+    const QPoint place(
+        std::clamp(int(shown.consigneX), 0, std::max(0, kPictureArea.width() - size.x())),
+        std::clamp(int(shown.consigneY), 0, std::max(0, kPictureArea.height() - size.y())));
+    stage.place(Etiqu_consigne, QRect(place, QSize(size.x(), size.y())));
     Etiqu_consigne->show();
 }
 

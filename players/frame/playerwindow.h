@@ -14,6 +14,8 @@
 class ClickLabel;
 class InputHold;
 class ExerciseFile;
+class ExerciseReport;
+struct Finding;
 class QLabel;
 struct PlayerScreen;
 struct ScreenResult;
@@ -38,8 +40,9 @@ struct PlayerDesign {
 // of one flow, during which the window holds the child's clicks back (but for the
 // quit zone); Escape or the quit zone asks the abandon at any time. Every screen is
 // shown the same way (AfficheEcran): cleared, its instruction played, its
-// background and zones shown, then the player's own items; an exercise whose
-// first screen has no background ends at once. A player states how it reads its
+// background and zones shown, then the player's own items. An exercise that cannot
+// be played as its file is written is refused before any screen shows, by the
+// rules that the checker applies. A player states how it reads its
 // screens, how it shows and plays their items, and how it scores a screen.
 class PlayerWindow : public QWidget {
     Q_OBJECT
@@ -75,8 +78,8 @@ protected:
 
     // Reads the player's screens from the file and answers their order.
     virtual ExerciseScreens::Order readExercise(const ExerciseFile &file) = 0;
-    // Why the exercise just read cannot be played, or empty.
-    virtual QString refusal() const { return {}; }
+    // Checks the exercise just read by the player's rules.
+    virtual void checkExercise(ExerciseReport &report) const = 0;
     // Screen 1 to 10, or 11 for the end marker.
     virtual PlayerScreen &screen(int number) = 0;
     // Places and shows the player's own items of the screen being shown.
@@ -128,9 +131,9 @@ private:
     void showResultsAndChooseAgain();
     void centre();
     void showWrittenInstruction(const PlayerScreen &shown);
-    // The exercise is not played: the message says why; the child chooses another,
-    // or the companion game hears that nothing was won.
-    void refuse(const QString &fileName, const QString &why);
+    // The exercise is not played: the message says why and where to mend it; the
+    // child chooses another, or the companion game hears that nothing was won.
+    void refuse(const QString &fileName, const Finding &why);
     // A screen's background, items and spoken instruction, decoded on threads while
     // the child works on the screen before it (or while the first one is prepared).
     void decodeAhead(int number);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exerciseplayer.h"
+#include "linkingcheck.h"
 #include "linkingexercise.h"
 #include "linkingmodel.h"
 

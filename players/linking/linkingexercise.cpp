@@ -21,13 +21,6 @@ void LinkingScreen::read(const ExerciseFile::Section &keys) {
     }
 }
 
-QString LinkingScreen::refusal(int n) const {
-    return nbZones > LinkingExercise::kMostPairs
-               ? ExerciseScreens::tooMany(n, nbZones, QStringLiteral("paires d'éléments à relier"),
-                                          QStringLiteral("Brindel"), LinkingExercise::kMostPairs)
-               : QString();
-}
-
 LinkingItems linkingItems(int typeZone) {
     switch (typeZone) {
     case 0:

@@ -52,8 +52,6 @@ struct LinkingScreen : PlayerScreen {
     QList<LinkingPair> pairs;
 
     void read(const ExerciseFile::Section &keys);
-    // A screen with more pairs than the window holds.
-    QString refusal(int n) const;
 };
 
 struct LinkingExercise : PlayerExercise<LinkingScreen, LinkingExercise> {

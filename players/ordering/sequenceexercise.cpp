@@ -8,20 +8,16 @@ void SequenceScreen::read(const ExerciseFile::Section &keys) {
         SequenceItem read;
         read.picture = item.value(QStringLiteral("VUE_FICHIER"));
         read.tag = tag;
-        read.kind = tag == QLatin1String("Inactive")   ? SequenceItem::Kind::Fixed
-                    : tag == QLatin1String("Parasite") ? SequenceItem::Kind::Decoy
-                                                       : SequenceItem::Kind::ToOrder;
+        // Whatever its case.
+        read.kind = tag.compare(QLatin1String("Inactive"), Qt::CaseInsensitive) == 0
+                        ? SequenceItem::Kind::Fixed
+                    : tag.compare(QLatin1String("Parasite"), Qt::CaseInsensitive) == 0
+                        ? SequenceItem::Kind::Decoy
+                        : SequenceItem::Kind::ToOrder;
         read.place = QPoint(int(item.twips(QStringLiteral("VUE_X"))),
                             int(item.twips(QStringLiteral("VUE_Y"))));
         read.start = QPoint(int(item.twips(QStringLiteral("ORIGINE_X"))),
                             int(item.twips(QStringLiteral("ORIGINE_Y"))));
         items.append(read);
     }
-}
-
-QString SequenceScreen::refusal(int n) const {
-    return nbZones > SequenceExercise::kMostItems
-               ? ExerciseScreens::tooMany(n, nbZones, QStringLiteral("éléments"),
-                                          QStringLiteral("Zalmon"), SequenceExercise::kMostItems)
-               : QString();
 }

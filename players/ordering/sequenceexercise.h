@@ -24,8 +24,6 @@ struct SequenceScreen : PlayerScreen {
     QList<SequenceItem> items;
 
     void read(const ExerciseFile::Section &keys);
-    // A screen of more items than the window holds.
-    QString refusal(int n) const;
 };
 
 // An ordering exercise as its file describes it: up to ten screens of up to 26 items.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exerciseplayer.h"
+#include "sequencecheck.h"
 #include "sequenceexercise.h"
 #include "sequencemodel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exerciseplayer.h"
+#include "pointingcheck.h"
 #include "pointingexercise.h"
 #include "pointingmodel.h"
 

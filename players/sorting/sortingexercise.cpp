@@ -4,14 +4,18 @@
 
 namespace {
 
+// The kind as the file writes it, whatever its case.
 CellKind kindOf(const QString &tag) {
-    if (tag == QLatin1String("Active")) {
+    const auto is = [&tag](const char *kind) {
+        return tag.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+    };
+    if (is("Active")) {
         return CellKind::Active;
     }
-    if (tag == QLatin1String("Inactive")) {
+    if (is("Inactive")) {
         return CellKind::Inactive;
     }
-    return tag == QLatin1String("Parasite") ? CellKind::Parasite : CellKind::Hidden;
+    return is("Parasite") ? CellKind::Parasite : CellKind::Hidden;
 }
 
 } // namespace
@@ -34,19 +38,6 @@ void SortingScreen::read(const ExerciseFile::Section &keys) {
                              int(cell.twips(QStringLiteral("VUE_Y")))),
                       kindOf(tag), tag});
     }
-}
-
-QString SortingScreen::refusal(int n) const {
-    if (cellCount() > SortingExercise::kMostCells) {
-        return QStringLiteral("L'écran %1 coupe sa photo en %2 cases (%3 lignes de %4) : "
-                              "Tamsor n'en montre que %5.")
-            .arg(n)
-            .arg(cellCount())
-            .arg(rows)
-            .arg(columns)
-            .arg(SortingExercise::kMostCells);
-    }
-    return {};
 }
 
 ScreenResult scoreSortingScreen(int screenNumber, int errors, int successes, int outsideClicks) {

@@ -36,8 +36,6 @@ struct SortingScreen : PlayerScreen {
     bool hasBin() const { return !zonePoubelle.isEmpty(); }
 
     void read(const ExerciseFile::Section &keys);
-    // A grid of more cells than the window has.
-    QString refusal(int n) const;
 };
 
 struct SortingExercise : PlayerExercise<SortingScreen, SortingExercise> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exerciseplayer.h"
+#include "sortingcheck.h"
 #include "sortingexercise.h"
 #include "sortingmodel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exerciseplayer.h"
+#include "tablecheck.h"
 #include "tableexercise.h"
 #include "tablemodel.h"
 

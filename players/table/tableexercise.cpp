@@ -2,14 +2,18 @@
 
 namespace {
 
+// The kind as the file writes it, whatever its case.
 TableItem::Kind kindOf(const QString &tag) {
-    if (tag == QLatin1String("image")) {
+    const auto is = [&tag](const QString &kind) {
+        return tag.compare(kind, Qt::CaseInsensitive) == 0;
+    };
+    if (is(QStringLiteral("image"))) {
         return TableItem::Kind::Image;
     }
-    if (tag == QStringLiteral("modèle")) {
+    if (is(QStringLiteral("modèle"))) {
         return TableItem::Kind::Model;
     }
-    return tag == QLatin1String("parasite") ? TableItem::Kind::Decoy : TableItem::Kind::Other;
+    return is(QStringLiteral("parasite")) ? TableItem::Kind::Decoy : TableItem::Kind::Other;
 }
 
 } // namespace
@@ -25,11 +29,4 @@ void TableScreen::read(const ExerciseFile::Section &keys) {
                       QPoint(int(item.twips(QStringLiteral("VUE_X"))),
                              int(item.twips(QStringLiteral("VUE_Y"))))});
     }
-}
-
-QString TableScreen::refusal(int n) const {
-    return nbZones > TableExercise::kMostItems
-               ? ExerciseScreens::tooMany(n, nbZones, QStringLiteral("éléments"),
-                                          QStringLiteral("Kestrin"), TableExercise::kMostItems)
-               : QString();
 }

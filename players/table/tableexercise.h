@@ -29,8 +29,6 @@ struct TableScreen : PlayerScreen {
     QList<TableItem> items;
 
     void read(const ExerciseFile::Section &keys);
-    // A screen of more items than the window holds.
-    QString refusal(int n) const;
 };
 
 // A double-entry table exercise as its file describes it: up to ten screens of up to

@@ -1,4 +1,7 @@
+#include "brokenexercises.h"
 #include "foldercheck.h"
+#include "keyfile.h"
+#include "playerstate.h"
 #include "recorders.h"
 #include "screenregistry.h"
 #include "screentable.h"
@@ -54,6 +57,7 @@ private Q_SLOTS:
         const QList<Expected> expected = {
             {"lecteur/parties/paires.dat", 5, "le type de zones 7 n'existe pas"},
             {"lecteur/parties/paires.dat", 9, "l'image de fond de l'écran 2 est introuvable"},
+            {"lecteur/parties/paires.dat", 11, "l'écran 2 n'a aucune paire à relier"},
             {"lecteur/parties/tableau.dat", 4,
              "L'écran 1 a 27 éléments : Kestrin n'en montre que 26"},
             {"lecteur/parties/zones.dat", 3, "la fiche pédagogique « ..\\..\\tilvano"},
@@ -96,11 +100,28 @@ private Q_SLOTS:
                     QStringLiteral("[01_%1_ZONE_%2]10").arg(z, 2, 10, QChar(u'0')).arg(key));
             }
         }
+        quivetZones.append(QStringLiteral("[01_01_ZONE_GAGNE]1"));
+        // A zone to find, after the lines of the row (a screen without one is refused).
+        const QStringList zone{"[01_NB_ZONES]1",    "[01_01_ZONE_X]10",  "[01_01_ZONE_Y]10",
+                               "[01_01_ZONE_L]100", "[01_01_ZONE_H]100", "[01_01_ZONE_GAGNE]1"};
+        const QStringList pair{"[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]100|100|300|300",
+                               "[01_01_DROITE_XYLH]900|100|300|300"};
         QTest::addRow("colour of a written instruction")
-            << exercise("QUIVET.EXE", {"[01_CONSIGNE_ECRITE]Clique", "[01_CONSIGNE_COULEUR]16"})
+            << exercise("QUIVET.EXE",
+                        QStringList{"[01_CONSIGNE_ECRITE]Clique", "[01_CONSIGNE_COULEUR]16"} + zone)
             << QStringList{"5|la couleur 16 n'est pas dans la palette (0 à 15)"};
         QTest::addRow("colour without a written instruction")
-            << exercise("QUIVET.EXE", {"[01_CONSIGNE_COULEUR]16"}) << QStringList{};
+            << exercise("QUIVET.EXE", QStringList{"[01_CONSIGNE_COULEUR]16"} + zone)
+            << QStringList{};
+        QTest::addRow("written instruction too large and off the picture")
+            << exercise("QUIVET.EXE",
+                        QStringList{"[01_CONSIGNE_ECRITE]Clique", "[01_CONSIGNE_TAILLE]500",
+                                    "[01_CONSIGNE_X]20000"} +
+                            zone)
+            << QStringList{"5|la consigne écrite en taille 500 ne tiendrait pas dans l'image : "
+                           "elle sera écrite en taille 72",
+                           "6|la consigne écrite (20000, 0 twips) est hors de l'image : elle "
+                           "sera placée au bord de l'image"};
         QTest::addRow("more zones than Quivet shows")
             << exercise("QUIVET.EXE", quivetZones)
             << QStringList{"4|l'écran 1 a 26 zones : seules les 25 premières"};
@@ -113,7 +134,7 @@ private Q_SLOTS:
             << QByteArray("[TITRE]Le\x81on\r\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n")
             << QStringList{"0|ni en Windows-1252 ni en UTF-8"};
         QTest::addRow("unreadable background")
-            << exercise("QUIVET.EXE", {}).replace("fond.png", "casse.png")
+            << exercise("QUIVET.EXE", zone).replace("fond.png", "casse.png")
             << QStringList{"3|l'image de fond de l'écran 1 est introuvable ou illisible : "
                            "parties/casse.png"};
         QTest::addRow("Brindel dot off the picture")
@@ -133,31 +154,46 @@ private Q_SLOTS:
                         {"[01_TYPE_ZONE]0", "[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]100|100|300|300"})
             << QStringList{"3|la place de l'élément droit de la paire 1 n'est pas donnée"};
         QTest::addRow("Brindel label colour without labels")
-            << exercise("BRINDEL.EXE", {"[01_TYPE_ZONE]0", "[01_ETIQUETTE_TRANSPARENTE]1",
-                                        "[01_ETIQUETTE_COULEUR]99"})
+            << exercise("BRINDEL.EXE",
+                        QStringList{"[01_TYPE_ZONE]0", "[01_ETIQUETTE_TRANSPARENTE]1",
+                                    "[01_ETIQUETTE_COULEUR]99"} +
+                            pair)
             << QStringList{};
         QTest::addRow("Brindel label colour of its labels")
-            << exercise("BRINDEL.EXE", {"[01_TYPE_ZONE]2", "[01_ETIQUETTE_TRANSPARENTE]1",
-                                        "[01_ETIQUETTE_COULEUR]99"})
+            << exercise("BRINDEL.EXE",
+                        QStringList{"[01_TYPE_ZONE]2", "[01_ETIQUETTE_TRANSPARENTE]1",
+                                    "[01_ETIQUETTE_COULEUR]99"} +
+                            pair)
             << QStringList{"6|le fond des étiquettes sera noir"};
         QTest::addRow("Tamsor without a background")
-            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]2"})
+            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]2",
+                                       "[01_00_VUE_TYPE]Active"})
                    .replace("fond.png\r\n[01_PHOTO]", "Pas de fond\r\n[01_PHOTO]")
             << QStringList{};
+        QTest::addRow("Tamsor kind in another case")
+            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]2",
+                                       "[01_00_VUE_TYPE]active"})
+            << QStringList{"7|le type « active » est lu comme « Active » : écrivez-le ainsi"};
         QTest::addRow("Tamsor grid without rows")
             << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]0"})
             << QStringList{"6|il n'y a aucune pièce à placer"};
-        QTest::addRow("Kestrin item not shown")
-            << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]rien"}) << QStringList{};
+        QTest::addRow("Kestrin item of a kind it does not know")
+            << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]rien"})
+            << QStringList{"5|l'élément 1 a le type « rien », que Kestrin ne connaît pas"};
+        QTest::addRow("Kestrin kind in another case")
+            << exercise("KESTRIN.EXE",
+                        {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]Image", "[01_01_VUE_FICHIER]fond.png"})
+            << QStringList{"5|le type « Image » est lu comme « image » : écrivez-le ainsi"};
         QTest::addRow("Kestrin picture missing")
             << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]image",
                                         "[01_01_VUE_FICHIER]absent.png"})
             << QStringList{"6|l'image de l'élément 1 est introuvable ou illisible"};
         QTest::addRow("teaching sheet that is a program")
-            << exercise("QUIVET.EXE", {"[FICHE_PEDAGOGIQUE]fiche.sh"})
+            << exercise("QUIVET.EXE", QStringList{"[FICHE_PEDAGOGIQUE]fiche.sh"} + zone)
             << QStringList{"4|la fiche pédagogique « fiche.sh » n'est pas un document"};
         QTest::addRow("teaching sheet")
-            << exercise("QUIVET.EXE", {"[FICHE_PEDAGOGIQUE]fiche.txt"}) << QStringList{};
+            << exercise("QUIVET.EXE", QStringList{"[FICHE_PEDAGOGIQUE]fiche.txt"} + zone)
+            << QStringList{};
     }
     void exerciseFaults() {
         QFETCH(QByteArray, text);
@@ -188,6 +224,58 @@ private Q_SLOTS:
                          found.at(i).contains(expected.at(i).section(u'|', 1)),
                      qPrintable(found.join(u'\n')));
         }
+    }
+
+    // Each exercise that a player refuses when it reads it is named at the key it is
+    // about, as a fault that keeps the file from being played.
+    void brokenExercisesAreNamed_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("says");
+        for (const BrokenExercise &broken : brokenExercises()) {
+            QTest::addRow("%s: %s", broken.player, broken.mistake)
+                << "[TITRE]Essai\r\n[EXECUTABLE_ASSOCIE]" +
+                       PlayerState::executableOf(QLatin1String(broken.player)).toLatin1() + "\r\n" +
+                       broken.lines
+                << broken.key << broken.says;
+        }
+    }
+    void brokenExercisesAreNamed() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, says);
+        QTemporaryDir program;
+        const QString parties = program.filePath(QStringLiteral("parties/"));
+        QVERIFY(QDir().mkpath(parties));
+        QImage background(640, 480, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        QVERIFY(background.save(parties + QStringLiteral("fond.png")));
+        QVERIFY(background.scaled(60, 60).save(parties + QStringLiteral("piece.png")));
+        QFile file(parties + QStringLiteral("exercice.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const QList<Finding> findings = FolderCheck::check(program.path(), screens_).findings;
+        QStringList found;
+        const Finding *refusal = nullptr;
+        for (const Finding &finding : findings) {
+            found.append(finding.text());
+            if (finding.refuses && refusal == nullptr) {
+                refusal = &finding;
+            }
+        }
+        QVERIFY2(refusal != nullptr, qPrintable(found.join(u'\n')));
+        QCOMPARE(refusal->shown, QStringLiteral("parties/exercice.dat"));
+        QCOMPARE(refusal->key, key);
+        QVERIFY2(refusal->message.contains(says), qPrintable(found.join(u'\n')));
+        // At the line of its key, or of its screen's background when the file does
+        // not write the key, or of none for the whole file.
+        const QString text16 = QString::fromUtf8(text);
+        const int line = key.isEmpty() ? 0
+                         : KeyFile::lineOf(key, text16) > 0
+                             ? KeyFile::lineOf(key, text16)
+                             : KeyFile::lineOf(QStringLiteral("[01_FOND]"), text16);
+        QCOMPARE(refusal->line, line);
     }
 
     void demoIsClean() {
@@ -241,7 +329,7 @@ private Q_SLOTS:
                  QStringList{kFixture + QStringLiteral("/tilvano/Progressions/LEC_001.TXT")});
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("Etiqu_resume"))
                     ->text()
-                    .contains(QStringLiteral("11 problèmes")));
+                    .contains(QStringLiteral("12 problèmes")));
     }
 };
 

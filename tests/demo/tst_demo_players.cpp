@@ -65,7 +65,6 @@ private Q_SLOTS:
             QCOMPARE(file.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")),
                      QStringLiteral("BRINDEL.EXE"));
             const LinkingExercise exercise = LinkingExercise::read(file, random);
-            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
             QVERIFY2(exercise.order.count >= 1, qPrintable(name));
             for (int n = 1; n <= 10; ++n) {
                 const LinkingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
@@ -100,7 +99,6 @@ private Q_SLOTS:
         for (const QString &name : files) {
             const SortingExercise exercise =
                 SortingExercise::read(ExerciseFile::read(parties + name), random);
-            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
             for (int n = 1; n <= 10; ++n) {
                 const SortingScreen &screen = exercise.screens[static_cast<std::size_t>(n)];
                 if (screen.fond.isEmpty()) {
@@ -136,7 +134,6 @@ private Q_SLOTS:
         for (const QString &name : files) {
             const SequenceExercise exercise =
                 SequenceExercise::read(ExerciseFile::read(parties + name), random);
-            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
             const SequenceScreen &screen = exercise.screens[1];
             QCOMPARE(QImageReader(resolveWindowsName(parties, screen.fond)).size(),
                      QSize(640, 480));
@@ -166,7 +163,6 @@ private Q_SLOTS:
         for (const QString &name : files) {
             const TableExercise exercise =
                 TableExercise::read(ExerciseFile::read(parties + name), random);
-            QVERIFY2(exercise.refusal().isEmpty(), qPrintable(name));
             const TableScreen &screen = exercise.screens[1];
             QCOMPARE(QImageReader(resolveWindowsName(parties, screen.fond)).size(),
                      QSize(640, 480));

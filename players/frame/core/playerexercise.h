@@ -10,8 +10,8 @@ class RandomSource;
 
 // A player's exercise as its file describes it: up to ten screens of the player's
 // own kind, the order they are played in, and why the exercise cannot be played.
-// The screen type reads its own keys after the frame's (read) and may say why it
-// cannot be played (refusal); Self is the player's exercise type, with its limits.
+// The screen type reads its own keys after the frame's (read); Self is the player's
+// exercise type, with its limits.
 // "[ALEATOIRE]" shuffles the screens `Shuffles` times in a row.
 template <typename Screen, typename Self, int Shuffles = 1> struct PlayerExercise {
     static Self read(const ExerciseFile &file, RandomSource &random) {
@@ -28,15 +28,8 @@ template <typename Screen, typename Self, int Shuffles = 1> struct PlayerExercis
         return exercise;
     }
 
-    // Why screen n cannot be played, or empty.
-    QString screenRefusal(int n) const {
-        const Screen &screen = screens[static_cast<std::size_t>(n)];
-        return screen.fond.isEmpty() ? QString() : screen.refusal(n);
-    }
-    // Why the exercise cannot be played (its first screen that cannot), or empty.
-    QString refusal() const {
-        return ExerciseScreens::firstRefusal([this](int n) { return screenRefusal(n); });
-    }
+    // A screen's background that stands for none, for a player that has one.
+    static QString noBackground() { return {}; }
 
     std::array<Screen, 12> screens; // 1 to 10 from the file, 11 the end marker
     ExerciseScreens::Order order;

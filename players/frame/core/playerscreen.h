@@ -8,6 +8,9 @@
 // the spoken and written instruction, the quit and replay zones, and the score
 // once the screen is played.
 struct PlayerScreen {
+    // The largest size of the written instruction, in points: larger would not fit.
+    static constexpr int kLargestInstruction = 72;
+
     QString fond;
     QString consigneOrale;
     QString consigneEcrite;
@@ -21,9 +24,6 @@ struct PlayerScreen {
 
     // Reads the keys that every screen has ("FOND", "CONSIGNE_ORALE" ...).
     void readFrame(const ExerciseFile::Section &keys);
-    // Why screen n cannot be played, empty when it can: a player's screen that
-    // refuses some files says so in its own refusal.
-    QString refusal([[maybe_unused]] int n) const { return {}; }
 };
 
 // What a finished screen leaves: its lines of the results record and its score

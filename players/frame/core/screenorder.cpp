@@ -65,16 +65,6 @@ Order readScreens(const ExerciseFile &file, RandomSource &random,
     return result;
 }
 
-QString firstRefusal(const std::function<QString(int screen)> &screenRefusal) {
-    for (int screen = 1; screen <= 10; ++screen) {
-        const QString reason = screenRefusal(screen);
-        if (!reason.isEmpty()) {
-            return reason;
-        }
-    }
-    return {};
-}
-
 QString tooMany(int n, int count, const QString &items, const QString &player, int most) {
     return QStringLiteral("L'écran %1 a %2 %3 : %4 n'en montre que %5.")
         .arg(n)

@@ -24,8 +24,6 @@ struct Order {
 // "[ALEATOIRE]" is set (shuffles times in a row).
 Order readScreens(const ExerciseFile &file, RandomSource &random,
                   const std::function<void(int screen)> &readScreen, int shuffles = 1);
-// The first reason, screen 1 to 10, why a screen cannot be played; empty when none.
-QString firstRefusal(const std::function<QString(int screen)> &screenRefusal);
 // The next screen of the order, which is then removed; kEnd after the last.
 int takeNext(Order &order);
 // The screen that takeNext would give, kEnd after the last.

@@ -1,4 +1,5 @@
 #include "bilanrecapitulatif.h"
+#include "brokenexercises.h"
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
@@ -47,8 +48,8 @@ const QMap<QString, Sample> &samples() {
         {QStringLiteral("Quivet"),
          {"[01_FOND]fond.jpg\r\n[01_NB_ZONES]1\r\n[01_01_ZONE_X]600\r\n[01_01_ZONE_Y]600\r\n"
           "[01_01_ZONE_L]900\r\n[01_01_ZONE_H]900\r\n[01_01_ZONE_GAGNE]1\r\n",
-          {},
-          {}}},
+          "[01_FOND]fond.jpg\r\n[01_NB_ZONES]0\r\n",
+          QStringLiteral("l'écran 1 n'a aucune zone à trouver")}},
         {QStringLiteral("Zalmon"),
          {"[01_FOND]fond.jpg\r\n[01_NB_ZONES]1\r\n[01_01_VUE_FICHIER]piece.png\r\n"
           "[01_01_VUE_TYPE]Active\r\n[01_01_VUE_X]600\r\n[01_01_VUE_Y]600\r\n"
@@ -116,6 +117,7 @@ private Q_SLOTS:
         DesktopSetup::prepare(*qApp);
         fixture_.addPicture(QStringLiteral("fond.jpg"));
         fixture_.addPicture(QStringLiteral("piece.png"), QSize(60, 60));
+        fixture_.addPicture(QStringLiteral("fond.png"));
         ProgramExit::setAction([this] { ++ended_; });
     }
     void init() {
@@ -134,9 +136,6 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(Make, make);
         const Sample &sample = samples()[name];
-        if (sample.refused.isEmpty()) {
-            QSKIP("this player shows what it can of any exercise");
-        }
         for (const bool game : {false, true}) {
             ended_ = 0;
             QFile::remove(Handoff::voskPath());
@@ -154,29 +153,54 @@ private Q_SLOTS:
             if (game) {
                 QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
             }
+            // No score for what was not played.
+            QVERIFY(!QFile::exists(Handoff::presentePath()));
             QCOMPARE(ended_, 1);
         }
     }
 
-    void anExerciseWithoutScreensEndsAtOnceWithNothingScored_data() { addPlayers(); }
-    void anExerciseWithoutScreensEndsAtOnceWithNothingScored() {
+    // A teacher's mistake that would leave the child on a screen that cannot be
+    // finished, or score what was not played: refused before any screen shows, with
+    // the file, the key and what is wrong.
+    void aBrokenExerciseIsRefusedBeforeAnyScreen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("says");
+        QMap<QString, Make> makers;
+        for (const auto &[name, make] : players()) {
+            makers.insert(name, make);
+        }
+        for (const BrokenExercise &broken : brokenExercises()) {
+            const QString name = QLatin1String(broken.player);
+            QTest::addRow("%s: %s", broken.player, broken.mistake)
+                << name << makers.value(name) << broken.lines << broken.key << broken.says;
+        }
+    }
+    void aBrokenExerciseIsRefusedBeforeAnyScreen() {
         QFETCH(QString, name);
         QFETCH(Make, make);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, key);
+        QFETCH(QString, says);
+        QVERIFY(make);
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
         state_.threshold = -1;
-        QString shown;
-        const auto watch = onModal<BilanRecapitulatif>([&shown](BilanRecapitulatif *window) {
-            shown = window->record();
-            window->accept();
-        });
         QStringList answers{QString()};
-        const auto player = start(name, make, {}, &answers);
-        QVERIFY2(shown.contains(QStringLiteral("$[A]Score : 0/10")), qPrintable(shown));
-        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
-                                 KeyFile::LitFichier(Handoff::presentePath())),
-                 QStringLiteral("000"));
-        // No instruction was played for a screen that is not there.
+        const auto player = start(name, make, lines, &answers);
+        QCOMPARE(dialogs->warnings.size(), 1);
+        const QString warning = dialogs->warnings.first().text;
+        QVERIFY2(warning.contains(QStringLiteral("exercice.dat")), qPrintable(warning));
+        QVERIFY2(warning.contains(says), qPrintable(warning));
+        QVERIFY2(warning.contains(key.isEmpty() ? QStringLiteral("Le fichier") : key),
+                 qPrintable(warning));
+        // No screen was shown: nothing said, no picture, the child chose again.
+        QCOMPARE(player->currentScreen(), 11);
         QVERIFY(sound_->played.isEmpty());
-        QCOMPARE(ended_, 1);
+        QVERIFY(player->Support_Fond->pixmap().isNull());
+        QVERIFY(answers.isEmpty());
+        QVERIFY(!QFile::exists(Handoff::presentePath()));
     }
 
     void escapeAsksTheAbandonAndNoGoesOn_data() { addPlayers(); }

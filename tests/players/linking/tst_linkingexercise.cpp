@@ -112,18 +112,15 @@ private Q_SLOTS:
         QVERIFY(!LinkingModel(0).isDone());
     }
 
-    void moreThanTwentyFivePairsAreRefused() {
+    // Refused when it is checked; read no further than the window's pairs.
+    void moreThanTwentyFivePairsAreReadUpToTheWindowsOwn() {
         RandomSource random;
         const ExerciseFile file(QStringLiteral("[TITRE]x\r\n[01_FOND]a.jpg\r\n[01_NB_ZONES]3\r\n"
                                                "[02_FOND]b.jpg\r\n[02_NB_ZONES]26\r\n"));
         const LinkingExercise exercise = LinkingExercise::read(file, random);
-        QVERIFY(exercise.refusal().contains(QStringLiteral("L'écran 2 a 26 paires")));
+        QCOMPARE(exercise.screens[1].pairs.size(), 3);
+        QCOMPARE(exercise.screens[2].nbZones, 26);
         QCOMPARE(exercise.screens[2].pairs.size(), 25);
-        QVERIFY(LinkingExercise::read(ExerciseFile(QStringLiteral("[01_FOND]a.jpg\r\n"
-                                                                  "[01_NB_ZONES]25\r\n")),
-                                      random)
-                    .refusal()
-                    .isEmpty());
     }
 };
 

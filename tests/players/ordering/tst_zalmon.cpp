@@ -32,7 +32,7 @@ QPoint startPlace(int k) {
 }
 
 // Screen 1: five items to order (pictures un..cinq), a fixed item and a decoy;
-// screen 2: two decoys and nothing to order.
+// screen 2: a decoy, then four items to order (un..quatre).
 QByteArray exerciseText() {
     QByteArray text = "[TITRE]Les nombres dans l'ordre\r\n[DISCIPLINE]Nombres\r\n"
                       "[EXECUTABLE_ASSOCIE]ZALMON.EXE\r\n"
@@ -50,11 +50,17 @@ QByteArray exerciseText() {
             "[01_06_VUE_X]8000\r\n[01_06_VUE_Y]300\r\n"
             "[01_07_VUE_FICHIER]chat.png\r\n[01_07_VUE_TYPE]Parasite\r\n"
             "[01_07_VUE_X]8000\r\n[01_07_VUE_Y]6000\r\n"
-            "[02_FOND]fond.jpg\r\n[02_NB_ZONES]2\r\n"
+            "[02_FOND]fond.jpg\r\n[02_NB_ZONES]5\r\n"
             "[02_01_VUE_FICHIER]chat.png\r\n[02_01_VUE_TYPE]Parasite\r\n"
-            "[02_01_VUE_X]1000\r\n[02_01_VUE_Y]1000\r\n"
-            "[02_02_VUE_FICHIER]soleil.png\r\n[02_02_VUE_TYPE]Parasite\r\n"
-            "[02_02_VUE_X]5000\r\n[02_02_VUE_Y]1000\r\n";
+            "[02_01_VUE_X]1000\r\n[02_01_VUE_Y]1000\r\n";
+    for (int k = 2; k <= 5; ++k) {
+        const QByteArray kk = "[02_0" + QByteArray::number(k) + "_";
+        text += kk + "VUE_FICHIER]" + names.at(k - 2) + ".png\r\n";
+        text += kk + "VUE_X]" + QByteArray::number(slotPlace(k - 1).x()) + "\r\n";
+        text += kk + "VUE_Y]" + QByteArray::number(slotPlace(k - 1).y()) + "\r\n";
+        text += kk + "ORIGINE_X]" + QByteArray::number(startPlace(k - 1).x()) + "\r\n";
+        text += kk + "ORIGINE_Y]" + QByteArray::number(startPlace(k - 1).y()) + "\r\n";
+    }
     return text;
 }
 
@@ -202,8 +208,9 @@ private Q_SLOTS:
             QCOMPARE(window->windowTitle(), QStringLiteral("Bilan - Pointe les éléments"));
             QTest::mouseClick(window->btn_terminer, Qt::LeftButton);
         });
-        // Decoys only: the first click solves the screen with its error.
+        // The decoy first, an error, then the four items in their order.
         click(zalmon, {1});
+        click(zalmon, {2, 3, 4, 5});
         QStringList lines = shown.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Nombres - Les nombres dans l'ordre"));
         QCOMPARE(lines.takeFirst(), QString(50, u'-'));
@@ -211,7 +218,7 @@ private Q_SLOTS:
                                                    "éléments à trouver."));
         QCOMPARE(lines.takeFirst(), QStringLiteral("  ===> Nombre de clics hors zone : 1"));
         QCOMPARE(lines.takeFirst(), QString(50, u'-'));
-        QCOMPARE(lines.takeFirst(), QStringLiteral("$[R]Ecran n°2 : 1 erreur sur une suite de 0 "
+        QCOMPARE(lines.takeFirst(), QStringLiteral("$[R]Ecran n°2 : 1 erreur sur une suite de 4 "
                                                    "éléments à trouver."));
         QCOMPARE(lines.takeFirst(), QString(50, u'='));
         QVERIFY(lines.takeFirst().startsWith(QStringLiteral("Durée : 00:")));
@@ -382,10 +389,11 @@ private Q_SLOTS:
         Zalmon zalmon(state_, [] { return QString(); });
         zalmon.show();
         zalmon.DemarreExercice(QStringLiteral("nombres.dat"));
-        // One wrong item (70), then the decoy of screen 2 (70).
+        // One wrong item (70), then the decoy of screen 2 before its items (70).
         click(zalmon, {1, 2, 4, 3, 5});
         click(zalmon, {3, 4, 5});
         click(zalmon, {1});
+        click(zalmon, {2, 3, 4, 5});
         QCOMPARE(zalmon.Etiqu_score->text(), QStringLiteral("Réussite : 70%"));
         QCOMPARE(PlayerFixture::vosk(), answer);
         QCOMPARE(ended_, 1);

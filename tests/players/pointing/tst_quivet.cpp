@@ -253,7 +253,7 @@ private Q_SLOTS:
     // shows without its file being read again. Its spoken instruction is prepared.
     void theNextScreenIsDecodedWhileAScreenIsPlayed() {
         auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
-        fixture_.addPicture(QStringLiteral("plage.jpg"), QSize(320, 240));
+        fixture_.addPicture(QStringLiteral("plage.jpg"), QSize(520, 240));
         fixture_.addPartie(
             QStringLiteral("plage.dat"),
             QByteArray(kExercise)
@@ -271,23 +271,7 @@ private Q_SLOTS:
         PlayerFixture::click(quivet, quivet.bouton[3]);
         QCOMPARE(quivet.currentScreen(), 2);
         QVERIFY(dialogs->warnings.isEmpty());
-        QCOMPARE(quivet.Support_Fond->pixmap().size(), QSize(320, 240));
-    }
-
-    void aMissingBackgroundIsNamed() {
-        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
-        fixture_.addPartie(QStringLiteral("sans_fond.dat"),
-                           "[TITRE]x\r\n[01_FOND]absente.jpg\r\n[01_NB_ZONES]1\r\n"
-                           "[01_01_ZONE_X]0\r\n[01_01_ZONE_Y]0\r\n[01_01_ZONE_L]900\r\n"
-                           "[01_01_ZONE_H]900\r\n[01_01_ZONE_GAGNE]1\r\n");
-        state_.threshold = -1;
-        Quivet quivet(state_, [] { return QString(); });
-        quivet.show();
-        quivet.DemarreExercice(QStringLiteral("sans_fond.dat"));
-        QCOMPARE(dialogs->warnings.size(), 1);
-        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("absente.jpg")));
-        // The screen is played all the same.
-        QVERIFY(quivet.bouton[1]->isVisible());
+        QCOMPARE(quivet.Support_Fond->pixmap().size(), QSize(520, 240));
     }
 
     void abandonAsksAndRecordsTheInterruption() {

@@ -24,7 +24,7 @@
 
 namespace {
 
-// Screen 1: two items to place, a model and a decoy; screen 2: a model alone.
+// Screen 1: two items to place, a model and a decoy; screen 2: a model and an item.
 const char *kExercise = "[TITRE]Les formes et les couleurs\r\n[DISCIPLINE]Logique\r\n"
                         "[EXECUTABLE_ASSOCIE]KESTRIN.EXE\r\n"
                         "[01_FOND]tableau.jpg\r\n[01_NB_ZONES]4\r\n"
@@ -37,9 +37,11 @@ const char *kExercise = "[TITRE]Les formes et les couleurs\r\n[DISCIPLINE]Logiqu
                         "[01_03_VUE_X]3000\r\n[01_03_VUE_Y]4500\r\n"
                         "[01_04_VUE_FICHIER]chat.png\r\n[01_04_VUE_TYPE]parasite\r\n"
                         "[01_04_VUE_X]0\r\n[01_04_VUE_Y]0\r\n"
-                        "[02_FOND]tableau.jpg\r\n[02_NB_ZONES]1\r\n"
+                        "[02_FOND]tableau.jpg\r\n[02_NB_ZONES]2\r\n"
                         "[02_01_VUE_FICHIER]rond_bleu.png\r\n[02_01_VUE_TYPE]modèle\r\n"
-                        "[02_01_VUE_X]3000\r\n[02_01_VUE_Y]4500\r\n";
+                        "[02_01_VUE_X]3000\r\n[02_01_VUE_Y]4500\r\n"
+                        "[02_02_VUE_FICHIER]rond_rouge.png\r\n[02_02_VUE_TYPE]image\r\n"
+                        "[02_02_VUE_X]3000\r\n[02_02_VUE_Y]3000\r\n";
 
 QPoint placeOf(const QWidget *widget) {
     return TwipsStage::twipsOf(widget).topLeft();
@@ -66,6 +68,16 @@ class TestKestrin : public QObject {
             PlayerFixture::click(kestrin, kestrin.poubelle);
         } else {
             PlayerFixture::click(kestrin, kestrin.Destination[item]);
+        }
+    }
+
+    // Puts every item away, screen after screen, to the end of the exercise.
+    static void putAllAway(Kestrin &kestrin) {
+        for (int guard = 0; guard < 50 && kestrin.currentScreen() != 11; ++guard) {
+            PlayerFixture::settle(kestrin);
+            if (kestrin.model().presented() > 0) {
+                putAway(kestrin);
+            }
         }
     }
 
@@ -147,7 +159,11 @@ private Q_SLOTS:
             }
         }
 
-        // Screen 2 holds a model alone: it ends at once.
+        // Screen 2: its model in its cell, its item put away.
+        PlayerFixture::settle(kestrin);
+        QCOMPARE(kestrin.currentScreen(), 2);
+        QVERIFY(kestrin.vue[1]->isVisible());
+        putAllAway(kestrin);
         QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 5000);
         QStringList lines = shown.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Logique - Les formes et les couleurs"));
@@ -157,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(lines.takeFirst(), QStringLiteral("  ===> Nombre de clics hors zone : 1"));
         QCOMPARE(lines.takeFirst(), QString(50, u'-'));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[V]Ecran n°2 : aucune erreur sur une suite "
-                                                   "de 1 éléments à trouver."));
+                                                   "de 2 éléments à trouver."));
         QCOMPARE(lines.takeFirst(), QString(50, u'='));
         QVERIFY(lines.takeFirst().startsWith(QStringLiteral("Durée : 00:")));
         QCOMPARE(lines.takeFirst(), QStringLiteral("$[A]Score : 9/10"));
@@ -210,7 +226,7 @@ private Q_SLOTS:
                     return {QStringLiteral("stuck in a pause")};
                 }
             }
-            PlayerFixture::settle(kestrin);
+            putAllAway(kestrin);
             return PlayerFixture::outcome(kestrin,
                                           {QString::number(kestrin.model().errors()),
                                            QString::number(kestrin.model().outsideClicks()),
@@ -245,9 +261,7 @@ private Q_SLOTS:
             QTest::mouseClick(item == 4 ? kestrin.Destination[1] : kestrin.poubelle,
                               Qt::LeftButton);
         }
-        while (kestrin.model().presented() > 0) {
-            putAway(kestrin);
-        }
+        putAllAway(kestrin);
         QTRY_VERIFY_WITH_TIMEOUT(ended_ == 1, 5000);
         QCOMPARE(kestrin.Etiqu_score->text(), threshold > 0 ? QStringLiteral("Réussite : 85%")
                                                             : QStringLiteral("Réussite : 100%"));

@@ -9,6 +9,10 @@ struct Finding {
     QString shown; // the file as the list names it, from the folder checked
     int line = 0;  // from 1; 0 when it is about the whole file
     QString message;
+    QString key; // the key of an exercise file it is about, if any: "[01_NB_ZONES]"
+    // The program does not play the file (or the line) for it; else it plays what
+    // it can make of it.
+    bool refuses = false;
 
     // "parties/formes.dat, ligne 12 : message"
     QString text() const;
