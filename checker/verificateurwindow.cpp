@@ -164,6 +164,6 @@ void VerificateurWindow::chooseFolder() {
 void VerificateurWindow::open(QTreeWidgetItem *item) {
     const QString path = item->data(0, kPathRole).toString();
     if (!path.isEmpty()) {
-        Services::documents().OuvreDocument(path);
+        Services::documents().OuvreTexte(path);
     }
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -83,6 +84,48 @@ bool isOpenableDocument(const QString &path) {
     return false;
 }
 
+// The Exec line of a desktop entry's main group, empty when there is none.
+QString execLine(const QString &entryPath) {
+    QFile entry(entryPath);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    bool mainGroup = false;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            mainGroup = line == QLatin1String("[Desktop Entry]");
+        } else if (mainGroup && line.startsWith(QLatin1String("Exec="))) {
+            return line.mid(5);
+        }
+    }
+    return {};
+}
+
+// The Exec line's words with the file in place of its field codes (or after them
+// when the line has none), the other codes left out.
+QStringList execArguments(const QString &exec, const QString &file) {
+    QStringList arguments;
+    bool placed = false;
+    for (const QString &word : QProcess::splitCommand(exec)) {
+        if (word == QLatin1String("%f") || word == QLatin1String("%F")) {
+            arguments.append(file);
+            placed = true;
+        } else if (word == QLatin1String("%u") || word == QLatin1String("%U")) {
+            arguments.append(QUrl::fromLocalFile(file).toString());
+            placed = true;
+        } else if (word.size() == 2 && word.startsWith(u'%') && word != QLatin1String("%%")) {
+            continue;
+        } else {
+            arguments.append(QString(word).replace(QLatin1String("%%"), QLatin1String("%")));
+        }
+    }
+    if (!placed) {
+        arguments.append(file);
+    }
+    return arguments;
+}
+
 } // namespace
 
 QString DocumentOpener::messageFor(int code) {
@@ -123,6 +166,19 @@ void DocumentOpener::OuvreDocument(const QString &path) {
     }
 }
 
+void DocumentOpener::OuvreTexte(const QString &path) {
+    const int code = LanceTexte(path);
+    if (code == NoAssociation) {
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("Aucun éditeur de texte n'est installé pour ouvrir ce fichier :\n%1\n\n"
+                           "Ouvrez-le avec l'éditeur de votre choix.")
+                .arg(QDir::toNativeSeparators(path)));
+    } else if (code <= 32) {
+        Services::dialogs().warning(QStringLiteral("Problème"), messageFor(code));
+    }
+}
+
 bool DocumentOpener::isDocument(const QString &path) {
     return !isProgramFile(path) && isOpenableDocument(path);
 }
@@ -153,6 +209,28 @@ int DesktopDocumentOpener::LanceDocument(const QString &path) {
         return NoAssociation;
     }
     return launch(QUrl::fromLocalFile(info.absoluteFilePath())) ? Opened : NoAssociation;
+}
+
+int DesktopDocumentOpener::LanceTexte(const QString &path) {
+    const QString real = resolveWindowsName(QString(), path);
+    const QFileInfo info(real);
+    if (real.isEmpty() || !info.isFile()) {
+        return info.absoluteDir().exists() ? FileNotFound : PathNotFound;
+    }
+    const QString editor = defaultApplication(QStringLiteral("text/plain"));
+    if (editor.isEmpty() || editor == QLatin1String("?")) {
+        return NoAssociation;
+    }
+    return launchWith(editor, info.absoluteFilePath()) ? Opened : NoAssociation;
+}
+
+bool DesktopDocumentOpener::launchWith(const QString &desktopId, const QString &file) {
+    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
+    const QStringList command = execArguments(execLine(entry), file);
+    if (entry.isEmpty() || command.size() < 2) {
+        return false;
+    }
+    return QProcess::startDetached(command.first(), command.mid(1));
 }
 
 QString DesktopDocumentOpener::defaultApplication(const QString &mimeType) const {

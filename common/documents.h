@@ -19,8 +19,14 @@ public:
 
     virtual ~DocumentOpener() = default;
     virtual int LanceDocument(const QString &path) = 0;
+    // Opens a text file (a lesson, an exercise) in the desktop's text editor,
+    // whatever its name's extension.
+    virtual int LanceTexte(const QString &path) = 0;
     // Opens the document; a failure is shown in a message box titled "Problème".
     void OuvreDocument(const QString &path);
+    // Opens the text file in the text editor; a failure is shown, and without an
+    // editor the message says where the file is, to open it another way.
+    void OuvreTexte(const QString &path);
 
     static QString messageFor(int code);
     // True when the file would be opened as a document: of a kind that a teacher's
@@ -33,10 +39,14 @@ public:
 class DesktopDocumentOpener : public DocumentOpener {
 public:
     int LanceDocument(const QString &path) override;
+    int LanceTexte(const QString &path) override;
 
 protected:
     // The desktop application that opens this kind of file; empty when there is
     // none. "?" when the desktop cannot be asked.
     virtual QString defaultApplication(const QString &mimeType) const;
     virtual bool launch(const QUrl &url);
+    // Starts the desktop entry (its id, "org.gnome.TextEditor.desktop") on the
+    // file, as the entry's Exec line says, without a shell.
+    virtual bool launchWith(const QString &desktopId, const QString &file);
 };

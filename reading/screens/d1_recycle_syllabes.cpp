@@ -23,7 +23,9 @@ constexpr int kSlotTop = 7800;
 constexpr int kHeight = 735;
 constexpr int kBoxGap = 50;
 constexpr int kSlotGap = 80;
-constexpr int kRowSpacing = 100;
+// Between two rows of syllables, and between a row and the window's sides: clear
+// enough that two rows never read as one.
+constexpr int kRowSpacing = 300;
 constexpr double kPoints = 28;
 constexpr double kMeasurePoints = 27.75;
 
@@ -141,15 +143,15 @@ void D1_Recycle_syllabes::placeSources(const QStringList &words, QList<RichTextB
     for (double points = kPoints;; points -= 1) {
         rows.clear();
         rowLefts.clear();
-        int previousRight = kEdge - kRowSpacing;
+        int previousRight = 0;
         bool fits = true;
         for (int s = 0; s < words.size(); ++s) {
             rows.append(
                 WordRow::fit(syllables.at(s), {QStringLiteral("Arial")}, points, kBoxGap, INT_MAX));
             const int left =
-                std::max(std::min(lefts.at(s + 1), kSize.width() - kEdge - rows.last().total),
+                std::max(std::min(lefts.at(s + 1), kSize.width() - kRowSpacing - rows.last().total),
                          previousRight + kRowSpacing);
-            fits = fits && left + rows.last().total <= kSize.width() - kEdge;
+            fits = fits && left + rows.last().total <= kSize.width() - kRowSpacing;
             rowLefts.append(left);
             previousRight = left + rows.last().total;
         }

@@ -21,7 +21,8 @@ QString E1_nb_syllabes::refusal(const LessonLine &line) {
         return QStringLiteral("Il manque le mot dont on compte les syllabes.");
     }
     if (CompteOccurrences(line.payload, QStringLiteral(" ")) >= kBoxes) {
-        return QStringLiteral("Le mot a plus de six syllabes : l'écran n'a que six cases.");
+        return QStringLiteral("Le mot « %1 » a plus de six syllabes : l'écran n'a que six cases.")
+            .arg(WordMarks::letters(WordMarks::withoutBrackets(line.payload)).remove(u' '));
     }
     return {};
 }

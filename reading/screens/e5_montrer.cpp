@@ -33,8 +33,19 @@ QString E5_montrer::refusal(const LessonLine &line) {
     }
     // Only the words of the row can be shown: one of them must be marked.
     const QStringList words = shortened(line.payload).split(u' ');
-    if (std::none_of(words.begin(), words.end(),
-                     [](const QString &word) { return word.startsWith(u'['); })) {
+    const auto marked = [](const QString &word) {
+        return word.startsWith(u'[');
+    };
+    if (std::none_of(words.begin(), words.end(), marked)) {
+        const QStringList all = line.payload.split(u' ');
+        const auto dropped = std::find_if(all.begin() + words.size(), all.end(), marked);
+        if (dropped != all.end()) {
+            return QStringLiteral("Le mot à montrer « %1 » est le %2e : la ligne n'en garde que "
+                                  "%3. Placez-le parmi les %3 premiers mots.")
+                .arg(WordMarks::letters(WordMarks::withoutBrackets(*dropped)))
+                .arg(dropped - all.begin() + 1)
+                .arg(words.size());
+        }
         return QStringLiteral("Aucun mot à montrer : écrivez-le entre crochets, comme [chat].");
     }
     return {};

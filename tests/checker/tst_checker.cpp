@@ -325,11 +325,26 @@ private Q_SLOTS:
         QCOMPARE(lesson->childCount(), 4);
         QCOMPARE(lesson->child(3)->text(0), QStringLiteral("ligne 7"));
         emit list->itemActivated(lesson->child(3), 1);
-        QCOMPARE(documents->opened,
+        QCOMPARE(documents->openedAsText,
                  QStringList{kFixture + QStringLiteral("/tilvano/Progressions/LEC_001.TXT")});
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("Etiqu_resume"))
                     ->text()
                     .contains(QStringLiteral("12 problèmes")));
+    }
+
+    // Without a text editor, the teacher is told so, with the file's place.
+    void withoutAnEditorTheWindowSaysSo() {
+        auto *documents = install<RecordingDocuments>(Services::setDocuments);
+        documents->result = DocumentOpener::NoAssociation;
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        VerificateurWindow window(screens_, {kFixture});
+        auto *list = window.findChild<QTreeWidget *>(QStringLiteral("Liste_problemes"));
+        emit list->itemActivated(list->topLevelItem(0)->child(0), 1);
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY2(dialogs->warnings.first().text.contains(
+                     QStringLiteral("Aucun éditeur de texte n'est installé")),
+                 qPrintable(dialogs->warnings.first().text));
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("paires.dat")));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -17,11 +18,20 @@ class ProbedOpener : public DesktopDocumentOpener {
 public:
     QString application = QStringLiteral("libreoffice-calc.desktop");
     QList<QUrl> launched;
+    QStringList asked;
+    QStringList launchedWith;
 
 protected:
-    QString defaultApplication(const QString &) const override { return application; }
+    QString defaultApplication(const QString &mimeType) const override {
+        const_cast<ProbedOpener *>(this)->asked.append(mimeType);
+        return application;
+    }
     bool launch(const QUrl &url) override {
         launched.append(url);
+        return true;
+    }
+    bool launchWith(const QString &desktopId, const QString &file) override {
+        launchedWith << desktopId << file;
         return true;
     }
 };
@@ -168,6 +178,67 @@ private Q_SLOTS:
         QCOMPARE(dialogs_->warnings.first().title, QStringLiteral("Problème"));
         QCOMPARE(dialogs_->warnings.first().text,
                  DocumentOpener::messageFor(DocumentOpener::NoAssociation));
+    }
+
+    // A lesson or exercise file goes to the text editor, whatever its extension.
+    void aTextFileOpensInTheTextEditor() {
+        const QString path = write(QStringLiteral("paires.dat"), "[TITRE]Des paires\r\n");
+        ProbedOpener opener;
+        opener.application = QStringLiteral("org.gnome.TextEditor.desktop");
+        opener.OuvreTexte(path);
+        QVERIFY(dialogs_->warnings.isEmpty());
+        QCOMPARE(opener.asked, QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(opener.launchedWith, (QStringList{QStringLiteral("org.gnome.TextEditor.desktop"),
+                                                   QFileInfo(path).absoluteFilePath()}));
+    }
+
+    void withoutATextEditorTheFileIsNamed() {
+        const QString path = write(QStringLiteral("LEC_001.TXT"), "e1   chat\r\n");
+        ProbedOpener opener;
+        opener.application.clear();
+        opener.OuvreTexte(path);
+        QVERIFY(opener.launchedWith.isEmpty());
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(
+            QStringLiteral("Aucun éditeur de texte n'est installé")));
+        QVERIFY(dialogs_->warnings.first().text.contains(QDir::toNativeSeparators(path)));
+    }
+
+    // The desktop entry's Exec line is run without a shell, the file in place of
+    // its field code.
+    void theEditorsEntryRunsOnTheFile() {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("applications"))));
+        const QString record = data.filePath(QStringLiteral("arguments.txt"));
+        const QString script = data.filePath(QStringLiteral("editeur.sh"));
+        QFile program(script);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + record.toUtf8() + "\"\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+        QFile entry(data.filePath(QStringLiteral("applications/editeur-essai.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Essai\nExec=" + script.toUtf8() +
+                    " --nouvelle-fenetre %F\n[Desktop Action autre]\nExec=faux %F\n");
+        entry.close();
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const QString path = write(QStringLiteral("un fichier; rm -rf.dat"), "[TITRE]x\r\n");
+
+        class EntryOpener : public DesktopDocumentOpener {
+        protected:
+            QString defaultApplication(const QString &) const override {
+                return QStringLiteral("editeur-essai.desktop");
+            }
+        } opener;
+        QCOMPARE(opener.LanceTexte(path), int(DocumentOpener::Opened));
+        qputenv("XDG_DATA_HOME", previous);
+        QTRY_VERIFY(QFileInfo(record).size() > 0);
+        QFile written(record);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("--nouvelle-fenetre"),
+                              QFileInfo(path).absoluteFilePath()}));
     }
 
     void realOpenerFindsAMissingFile() {

@@ -107,7 +107,12 @@ public:
         opened.append(path);
         return result;
     }
+    int LanceTexte(const QString &path) override {
+        openedAsText.append(path);
+        return result;
+    }
     QStringList opened;
+    QStringList openedAsText;
     int result = Opened;
 };
 

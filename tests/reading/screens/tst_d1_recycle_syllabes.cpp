@@ -1,6 +1,8 @@
 #include "d1_recycle_syllabes.h"
 #include "desktopsetup.h"
 #include "picturebox.h"
+#include "richtextbox.h"
+#include "scopedscale.h"
 #include "screenfixture.h"
 #include "testmain.h"
 #include "twipsstage.h"
@@ -150,6 +152,49 @@ private Q_SLOTS:
         // The last row has moved left of its picture to stay inside.
         QVERIFY(placeOf(screen->boxes[2][0]).left() < 10250);
         QCOMPARE(screen->boxes[0][3]->wordPoints(), screen->boxes[1][0]->wordPoints());
+    }
+
+    // Two source words of four long syllables, on the screens of a school: each row
+    // stands apart from the other, whole, inside the window, every syllable readable.
+    void longRowsStandApartInsideTheWindow_data() {
+        QTest::addColumn<QSize>("screenSize");
+        QTest::addRow("1280 x 1024") << QSize(1280, 1024);
+        QTest::addRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void longRowsStandApartInsideTheWindow() {
+        QFETCH(QSize, screenSize);
+        const ScopedScale scale(TwipsStage::fitScale(QSize(13755, 9420), screenSize));
+        const auto screen = fixture_->open<D1_Recycle_syllabes>(
+            QStringLiteral("d1   chan.teur chan.ter.elles.trans teur.trans.plan.tran"));
+        const int gap = TwipsStage::program().toPixels(300);
+        QRect rows[2];
+        for (int s = 0; s < 2; ++s) {
+            for (int k = 0; k < 4; ++k) {
+                RichTextBox *box = screen->boxes[s][k];
+                QVERIFY(box->isVisible());
+                QString letters = box->word();
+                letters.remove(u'{').remove(u'}');
+                QVERIFY2(placeOf(box).width() >=
+                             RichTextBox::widthFor(letters, QStringLiteral("Arial"),
+                                                   box->wordPoints()),
+                         qPrintable(letters));
+                QVERIFY2(box->wordPoints() >= 14, qPrintable(letters));
+                rows[s] = rows[s].united(box->geometry());
+            }
+        }
+        const QRect window = screen->rect();
+        for (const QRect &row : rows) {
+            QVERIFY2(row.left() >= gap && row.right() <= window.width() - gap,
+                     qPrintable(QStringLiteral("%1..%2 in %3")
+                                    .arg(row.left())
+                                    .arg(row.right())
+                                    .arg(window.width())));
+        }
+        // Side by side with a clear gap, or one under the other.
+        QVERIFY2(rows[0].right() + gap <= rows[1].left() || rows[0].bottom() < rows[1].top(),
+                 qPrintable(QStringLiteral("row 1 ends at %1, row 2 starts at %2")
+                                .arg(rows[0].right())
+                                .arg(rows[1].left())));
     }
 
     void refusals_data() {

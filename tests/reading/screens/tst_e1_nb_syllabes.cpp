@@ -156,15 +156,21 @@ private Q_SLOTS:
 
     void refusals_data() {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("refused");
-        QTest::addRow("six syllables fit") << "e1   a b c d e f" << false;
-        QTest::addRow("seven do not") << "e1   a b c d e f g" << true;
-        QTest::addRow("no word") << "e1   " << true;
+        QTest::addColumn<QString>("says"); // empty when the line is played
+        QTest::addRow("six syllables fit") << "e1   a b c d e f"
+                                           << "";
+        QTest::addRow("seven do not, and the word is named")
+            << "e1   hip po po {t}a ma mi e"
+            << "Le mot « hippopotamamie » a plus de six syllabes";
+        QTest::addRow("no word") << "e1   "
+                                 << "Il manque le mot";
     }
     void refusals() {
         QFETCH(QString, line);
-        QFETCH(bool, refused);
-        QCOMPARE(!E1_nb_syllabes::refusal(LessonLine(line)).isEmpty(), refused);
+        QFETCH(QString, says);
+        const QString refusal = E1_nb_syllabes::refusal(LessonLine(line));
+        QCOMPARE(refusal.isEmpty(), says.isEmpty());
+        QVERIFY2(refusal.contains(says), qPrintable(refusal));
     }
 };
 

@@ -146,17 +146,26 @@ private Q_SLOTS:
 
     void refusals_data() {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("refused");
-        QTest::addRow("a word to show") << "e5   le [chat] boit" << false;
-        QTest::addRow("no word to show") << "c2   le chat boit du lait" << true;
-        QTest::addRow("the word to show cut off the row")
-            << "c2   un deux trois quatre cinq six sept huit neuf dix [onze]" << true;
-        QTest::addRow("nothing") << "e5   " << true;
+        QTest::addColumn<QString>("says"); // empty when the line is played
+        QTest::addRow("a word to show") << "e5   le [chat] boit"
+                                        << "";
+        QTest::addRow("no word to show") << "c2   le chat boit du lait"
+                                         << "Aucun mot à montrer : écrivez-le entre crochets";
+        QTest::addRow("the ninth word, past the eight the row keeps")
+            << "c2   un deux trois quatre cinq six sept huit [neuf]"
+            << "Le mot à montrer « neuf » est le 9e : la ligne n'en garde que 8.";
+        QTest::addRow("the eleventh word, cut off the row")
+            << "c2   un deux trois quatre cinq six sept huit neuf dix [onze]"
+            << "Le mot à montrer « onze » est le 11e : la ligne n'en garde que";
+        QTest::addRow("nothing") << "e5   "
+                                 << "Il manque les mots";
     }
     void refusals() {
         QFETCH(QString, line);
-        QFETCH(bool, refused);
-        QCOMPARE(!E5_montrer::refusal(LessonLine(line)).isEmpty(), refused);
+        QFETCH(QString, says);
+        const QString refusal = E5_montrer::refusal(LessonLine(line));
+        QCOMPARE(refusal.isEmpty(), says.isEmpty());
+        QVERIFY2(refusal.contains(says), qPrintable(refusal));
     }
 };
 
