@@ -179,6 +179,19 @@ std::shared_ptr<const PcmSound> PcmSound::decodeFile(const QString &path) {
     return decodeSndfile(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info);
 }
 
+bool PcmSound::isSound(const QString &path) {
+    if (isMpeg(path)) {
+        return true;
+    }
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (file == nullptr) {
+        return false;
+    }
+    sf_close(file);
+    return info.frames > 0 && info.channels > 0;
+}
+
 std::shared_ptr<const PcmSound> PcmSound::decodeWave(const QByteArray &wave) {
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemoryFile memory{wave};

@@ -20,6 +20,8 @@ struct PcmSound {
     // A wave or mp3 file (whatever the case of its extension), or null when it is
     // missing, damaged or holds no sound.
     static std::shared_ptr<const PcmSound> decodeFile(const QString &path);
+    // Whether the file is a wave or mp3 sound, from its header, without decoding it.
+    static bool isSound(const QString &path);
     // A wave file held in memory (speech).
     static std::shared_ptr<const PcmSound> decodeWave(const QByteArray &wave);
 };

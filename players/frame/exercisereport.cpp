@@ -3,6 +3,7 @@
 #include "fileservices.h"
 #include "keyfile.h"
 #include "palette.h"
+#include "pcmsound.h"
 #include "picturefile.h"
 #include "playerscreen.h"
 #include "playerwindow.h"
@@ -72,10 +73,15 @@ QSize ExerciseReport::picture(const QString &key, const QString &name, const QSt
 }
 
 void ExerciseReport::sound(const QString &key, const QString &name, const QString &what) {
-    if (!FichierExiste(resolveWindowsName(partiesFolder_, name))) {
+    const QString path = resolveWindowsName(partiesFolder_, name);
+    if (!FichierExiste(path)) {
         fault(
             key,
             QStringLiteral("%1 est introuvable : %2").arg(what, QStringLiteral("parties/") + name));
+    } else if (!PcmSound::isSound(path)) {
+        fault(key, QStringLiteral("%1 n'est pas un son (wave ou mp3) : %2. Le son habituel sera "
+                                  "joué à sa place.")
+                       .arg(what, QStringLiteral("parties/") + name));
     }
 }
 

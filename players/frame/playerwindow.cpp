@@ -11,6 +11,7 @@
 #include "handoff.h"
 #include "inputhold.h"
 #include "palette.h"
+#include "pcmsound.h"
 #include "pictures.h"
 #include "playerscreen.h"
 #include "playerstate.h"
@@ -243,7 +244,7 @@ void PlayerWindow::EffaceEcran() {
 
 void PlayerWindow::playInstruction(const PlayerScreen &shown) {
     const QString oral = state_.partie(shown.consigneOrale);
-    play(!shown.consigneOrale.isEmpty() && FichierExiste(oral)
+    play(!shown.consigneOrale.isEmpty() && PcmSound::isSound(oral)
              ? oral
              : state_.ressource(QStringLiteral("magie2.wav")));
 }

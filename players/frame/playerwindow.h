@@ -118,7 +118,8 @@ protected:
 
 private:
     void AfficheEcran(int number);
-    // The spoken instruction of the screen, or "magie2.wav" when it has none.
+    // The spoken instruction of the screen, or "magie2.wav" when it has none or it
+    // is not a sound.
     void playInstruction(const PlayerScreen &shown);
     // The background, the written instruction and the zones that the screen gives.
     void showScreenFrame(const PlayerScreen &shown);

@@ -133,6 +133,10 @@ private Q_SLOTS:
         QTest::addRow("neither Windows-1252 nor UTF-8")
             << QByteArray("[TITRE]Le\x81on\r\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n")
             << QStringList{"0|ni en Windows-1252 ni en UTF-8"};
+        QTest::addRow("spoken instruction that is not a sound")
+            << exercise("QUIVET.EXE", QStringList{"[01_CONSIGNE_ORALE]fiche.txt"} + zone)
+            << QStringList{"4|la consigne orale de l'écran 1 n'est pas un son (wave ou mp3) : "
+                           "parties/fiche.txt"};
         QTest::addRow("unreadable background")
             << exercise("QUIVET.EXE", zone).replace("fond.png", "casse.png")
             << QStringList{"3|l'image de fond de l'écran 1 est introuvable ou illisible : "

@@ -203,6 +203,22 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(Handoff::presentePath()));
     }
 
+    // A spoken instruction that is a text, not a sound: the usual sound instead.
+    void aSpokenInstructionThatIsNotASoundGivesTheUsualOne_data() { addPlayers(); }
+    void aSpokenInstructionThatIsNotASoundGivesTheUsualOne() {
+        QFETCH(QString, name);
+        QFETCH(Make, make);
+        fixture_.addPartie(QStringLiteral("consigne.wav"), "Clique sur le chat.\r\n");
+        state_.threshold = -1;
+        QStringList answers;
+        const auto player =
+            start(name, make, "[01_CONSIGNE_ORALE]consigne.wav\r\n" + samples()[name].oneScreen,
+                  &answers);
+        QCOMPARE(player->currentScreen(), 1);
+        QVERIFY(!sound_->played.isEmpty());
+        QCOMPARE(sound_->played.first(), state_.ressourcFolder + QStringLiteral("magie2.wav"));
+    }
+
     void escapeAsksTheAbandonAndNoGoesOn_data() { addPlayers(); }
     void escapeAsksTheAbandonAndNoGoesOn() {
         QFETCH(QString, name);
