@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))));
     RandomSource random;
     random.setFixedSeed(1);
-#define SUITE_PLAYER_READ(Class, Exercise, program, variable)                                      \
-    Exercise::read(file, random).refusal();
+#define SUITE_PLAYER_READ(Class, Exercise, program, variable) Exercise::read(file, random);
     SUITE_PLAYERS(SUITE_PLAYER_READ)
 #undef SUITE_PLAYER_READ
     return 0;

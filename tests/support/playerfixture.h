@@ -97,6 +97,30 @@ public:
             file.write(bytes);
         }
     }
+    // A short silent wave file of the exercises folder, a spoken instruction.
+    void addSound(const QString &name) const {
+        constexpr quint32 kRate = 8000;
+        constexpr quint32 kBytes = 800; // 50 ms of 16-bit mono
+        QByteArray wave("RIFF");
+        const auto number = [&wave](quint32 value, int size) {
+            for (int i = 0; i < size; ++i) {
+                wave.append(char((value >> (8 * i)) & 0xFF));
+            }
+        };
+        number(36 + kBytes, 4);
+        wave.append("WAVEfmt ");
+        number(16, 4);
+        number(1, 2); // PCM
+        number(1, 2); // mono
+        number(kRate, 4);
+        number(kRate * 2, 4);
+        number(2, 2);
+        number(16, 2);
+        wave.append("data");
+        number(kBytes, 4);
+        wave.append(QByteArray(kBytes, '\0'));
+        addPartie(name, wave);
+    }
     // A plain picture of the exercises folder, 640 x 480 like a player's backgrounds.
     void addPicture(const QString &name, QSize size = QSize(640, 480)) const {
         QImage picture(size, QImage::Format_RGB32);

@@ -76,7 +76,7 @@ private Q_SLOTS:
         DesktopSetup::prepare(*qApp);
         fixture_.addPicture(QStringLiteral("ferme.jpg"));
         fixture_.addPicture(QStringLiteral("mer.jpg"));
-        fixture_.addPartie(QStringLiteral("relie.wav"));
+        fixture_.addSound(QStringLiteral("relie.wav"));
         fixture_.addPartie(QStringLiteral("familles.dat"), exerciseText());
         ProgramExit::setAction([this] { ++ended_; });
     }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         DesktopSetup::prepare(*qApp);
         fixture_.addPicture(QStringLiteral("ferme.jpg"));
         fixture_.addPicture(QStringLiteral("mer.jpg"));
-        fixture_.addPartie(QStringLiteral("vaches.wav"));
+        fixture_.addSound(QStringLiteral("vaches.wav"));
         fixture_.addPartie(QStringLiteral("ferme.dat"), kExercise);
         ProgramExit::setAction([this] { ++ended_; });
     }
