@@ -4,11 +4,11 @@
 #include "documents.h"
 #include "keyfile.h"
 #include "palette.h"
+#include "recordpdf.h"
 #include "resultsrecord.h"
 #include "services.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -134,30 +134,33 @@ int ImprimeBilan(QPagedPaintDevice &device, const QString &learner, const QStrin
 }
 
 QString print(const QString &learner, const QString &text, double widthMm) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QString pdf;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QDir().mkpath(folder);
-        pdf = QDir(folder).filePath(
-            QStringLiteral("Bilan %1.pdf")
-                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        ImprimeBilan(printer, learner, text, widthMm);
+        QApplication::restoreOverrideCursor();
+        return {};
     }
-    ImprimeBilan(printer, learner, text, widthMm);
-    QApplication::restoreOverrideCursor();
-    if (!pdf.isEmpty()) {
-        // Where no program opens it, the teacher still learns where the record is.
-        const int opened = Services::documents().LanceDocument(pdf);
-        if (opened <= 32) {
-            Services::dialogs().warning(QStringLiteral("Problème"),
-                                        QStringLiteral("Le bilan est enregistré dans :\n%1\n\n%2")
-                                            .arg(pdf, DocumentOpener::messageFor(opened)));
-        }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    const QString pdf = RecordPdf::write(
+        folder, [&](QPrinter &printer) { ImprimeBilan(printer, learner, text, widthMm); });
+    if (pdf.isEmpty()) {
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("Le bilan n'a pas pu être enregistré dans le dossier :\n%1\n\nRaison "
+                           ": %2.")
+                .arg(QDir::toNativeSeparators(folder), RecordPdf::lastError()));
+        return {};
+    }
+    // Where no program opens it, the teacher still learns where the record is.
+    const int opened = Services::documents().LanceDocument(pdf);
+    if (opened <= 32) {
+        Services::dialogs().warning(QStringLiteral("Problème"),
+                                    QStringLiteral("Le bilan est enregistré dans :\n%1\n\n%2")
+                                        .arg(pdf, DocumentOpener::messageFor(opened)));
     }
     return pdf;
 }

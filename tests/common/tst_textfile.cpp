@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -22,38 +23,6 @@ void putBytes(const QString &path, const QByteArray &bytes) {
         file.write(bytes);
     }
 }
-
-// A disk of 64 KiB mounted for the test (as root), then filled to the last byte.
-class FullDisk {
-public:
-    FullDisk() {
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                      QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                      QStringLiteral("tmpfs"), folder_.path()}) == 0;
-    }
-    ~FullDisk() {
-        if (mounted_) {
-            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
-        }
-    }
-    bool mounted() const { return mounted_; }
-    QString path(const QString &name) const { return folder_.filePath(name); }
-    void fill() const {
-        QFile filler(path(QStringLiteral("remplissage")));
-        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            const QByteArray block(512, 'x');
-            while (filler.write(block) == block.size()) {
-            }
-            while (filler.write("x", 1) == 1) {
-            }
-        }
-    }
-
-private:
-    QTemporaryDir folder_;
-    bool mounted_ = false;
-};
 
 } // namespace
 

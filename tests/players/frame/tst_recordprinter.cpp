@@ -1,4 +1,5 @@
 #include "desktopsetup.h"
+#include "fulldisk.h"
 #include "pdftext.h"
 #include "recorders.h"
 #include "recordprinter.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -152,6 +154,52 @@ private Q_SLOTS:
         QCOMPARE(dialogs->warnings.size(), 1);
         QVERIFY(dialogs->warnings.first().text.contains(pdf));
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // Two records printed within one second: two files, the first one kept.
+    void twoPrintsMakeTwoFiles() {
+        const QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        install<RecordingDocuments>(Services::setDocuments);
+        const QString first = RecordPrinter::print(QStringLiteral("Léa"), record(1), 190);
+        if (first.isEmpty()) {
+            QSKIP("a printer is installed on this machine");
+        }
+        const QString second = RecordPrinter::print(QStringLiteral("Paul"), record(2), 190);
+        QVERIFY(first != second);
+        QVERIFY(!PdfText::pages(first).join(QString()).contains(QStringLiteral("Ecran n°2")));
+        QVERIFY(PdfText::pages(second).join(QString()).contains(QStringLiteral("Ecran n°2")));
+        // Nothing else is left in the folder: no temporary file.
+        QCOMPARE(QDir(documents).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A full disk: the teacher is told why, and no empty or cut file is left.
+    void aFullDiskLeavesNoFileAndSaysSo() {
+        const QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        const FullDisk disk(documents);
+        if (!disk.mounted()) {
+            QSKIP("a small disk can only be mounted as root");
+        }
+        if (!QPrinterInfo::defaultPrinter().isNull()) {
+            QSKIP("a printer is installed on this machine");
+        }
+        auto *opened = install<RecordingDocuments>(Services::setDocuments);
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        disk.fill();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("bilan non enregistré")));
+        QCOMPARE(RecordPrinter::print(QStringLiteral("Léa"), record(40), 190), QString());
+        QVERIFY(opened->opened.isEmpty());
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY2(dialogs->warnings.first().text.contains(
+                     QStringLiteral("Le bilan n'a pas pu être enregistré")),
+                 qPrintable(dialogs->warnings.first().text));
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("le disque est plein")));
+        QCOMPARE(QDir(documents).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("remplissage")});
     }
 };
 
