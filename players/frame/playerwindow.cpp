@@ -182,6 +182,11 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
         refuse(fileName, *refused);
         return;
     }
+    if (state_.gameMode()) {
+        // Until the exercise is won, the companion game reads that it was not: an
+        // older "ok" never stands for this exercise, whatever can be written later.
+        handedOff(Handoff::writeVosk(false));
+    }
     record_ = ResultsRecord::opening(
         state_.learnerName, QDate::currentDate(), file.value(QStringLiteral("[DISCIPLINE]")),
         file.value(QStringLiteral("[TITRE]")), file.value(QStringLiteral("[COMPETENCES]")),

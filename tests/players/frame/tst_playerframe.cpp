@@ -3,6 +3,7 @@
 #include "clicklabel.h"
 #include "conf_ab.h"
 #include "desktopsetup.h"
+#include "fulldisk.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "modalwatch.h"
@@ -10,12 +11,14 @@
 #include "programexit.h"
 #include "suiteplayerwindows.h"
 #include "testmain.h"
+#include "textfile.h"
 #include "twipsstage.h"
 
 #include <functional>
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -252,6 +255,55 @@ private Q_SLOTS:
                                  KeyFile::LitFichier(Handoff::presentePath())),
                  QStringLiteral("0"));
         QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
+        QCOMPARE(ended_, 1);
+    }
+
+    // The temporary folder fills up during the exercise: the companion game can only
+    // read that it was not won, and no older score stands for it; the teacher is told.
+    void aFullTemporaryFolderNeverPassesForAWin_data() { addPlayers(); }
+    void aFullTemporaryFolderNeverPassesForAWin() {
+        QFETCH(QString, name);
+        QFETCH(Make, make);
+        const FullDisk disk;
+        if (!disk.mounted()) {
+            QSKIP("a small disk can only be mounted as root");
+        }
+        // A folder of the user's own on the small disk, as a temporary folder must be.
+        const QString folder = disk.path(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        QCOMPARE(Handoff::voskPath(), folder + QStringLiteral("/vosk.dat"));
+        QFile::remove(Handoff::presentePath());
+        QVERIFY(TextFile::write(Handoff::presentePath(), QStringLiteral("[SCORE]065\r\n")));
+        QVERIFY(TextFile::write(Handoff::voskPath(), QStringLiteral("ok\r\n")));
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
+        state_.threshold = 50;
+        QStringList answers;
+        const auto player = start(name, make, samples()[name].oneScreen, &answers);
+        QCOMPARE(player->currentScreen(), 1);
+        QCOMPARE(PlayerFixture::vosk(), QStringLiteral("quit\r\n"));
+        disk.fill();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("écriture impossible.*PRESENTE")));
+        {
+            const auto yes = onModal<conf_ab>([](conf_ab *question) {
+                QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
+            });
+            QTest::keyClick(player.get(), Qt::Key_Escape);
+        }
+        PlayerFixture::settle(*player);
+        const QString vosk = PlayerFixture::vosk();
+        const QString score = KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                              KeyFile::LitFichier(Handoff::presentePath()));
+        qputenv("TMPDIR", previous);
+        QCOMPARE(vosk, QStringLiteral("quit\r\n"));
+        QVERIFY2(score != QLatin1String("065"), qPrintable(score));
+        QVERIFY(!dialogs->warnings.isEmpty());
+        QVERIFY(dialogs->warnings.first().text.contains(
+            QStringLiteral("n'a pas pu être transmis au jeu")));
         QCOMPARE(ended_, 1);
     }
 
