@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kLineRole = Qt::UserRole + 1;
 constexpr int kMessageColumn = 1;
 
 // A message as tall as its words need at the width of its column.
@@ -128,6 +129,7 @@ void VerificateurWindow::refresh() {
                                         : QStringLiteral("tout le fichier"),
                        finding.message});
             line->setData(0, kPathRole, finding.path);
+            line->setData(0, kLineRole, finding.line);
             line->setToolTip(1, finding.message);
         }
         found += static_cast<int>(result.findings.size());
@@ -164,6 +166,6 @@ void VerificateurWindow::chooseFolder() {
 void VerificateurWindow::open(QTreeWidgetItem *item) {
     const QString path = item->data(0, kPathRole).toString();
     if (!path.isEmpty()) {
-        Services::documents().OuvreTexte(path);
+        Services::documents().OuvreTexte(path, item->data(0, kLineRole).toInt());
     }
 }

@@ -84,11 +84,17 @@ bool isOpenableDocument(const QString &path) {
     return false;
 }
 
-// The Exec line of a desktop entry's main group, empty when there is none.
-QString execLine(const QString &entryPath) {
+// What a desktop entry's main group says of how to start it.
+struct Entry {
+    QString exec;          // its Exec line
+    bool terminal = false; // it runs in a terminal, which no teacher's window opens
+};
+
+Entry readEntry(const QString &entryPath) {
+    Entry read;
     QFile entry(entryPath);
     if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
+        return read;
     }
     bool mainGroup = false;
     while (!entry.atEnd()) {
@@ -96,10 +102,12 @@ QString execLine(const QString &entryPath) {
         if (line.startsWith(u'[')) {
             mainGroup = line == QLatin1String("[Desktop Entry]");
         } else if (mainGroup && line.startsWith(QLatin1String("Exec="))) {
-            return line.mid(5);
+            read.exec = line.mid(5);
+        } else if (mainGroup && line.startsWith(QLatin1String("Terminal="))) {
+            read.terminal = line.mid(9).trimmed() == QLatin1String("true");
         }
     }
-    return {};
+    return read;
 }
 
 // The Exec line's words with the file in place of its field codes (or after them
@@ -166,14 +174,15 @@ void DocumentOpener::OuvreDocument(const QString &path) {
     }
 }
 
-void DocumentOpener::OuvreTexte(const QString &path) {
+void DocumentOpener::OuvreTexte(const QString &path, int line) {
     const int code = LanceTexte(path);
     if (code == NoAssociation) {
+        const QString where = line > 0 ? QStringLiteral(", à la ligne %1").arg(line) : QString();
         Services::dialogs().warning(
             QStringLiteral("Problème"),
             QStringLiteral("Aucun éditeur de texte n'est installé pour ouvrir ce fichier :\n%1\n\n"
-                           "Ouvrez-le avec l'éditeur de votre choix.")
-                .arg(QDir::toNativeSeparators(path)));
+                           "Ouvrez-le avec l'éditeur de votre choix%2.")
+                .arg(QDir::toNativeSeparators(path), where));
     } else if (code <= 32) {
         Services::dialogs().warning(QStringLiteral("Problème"), messageFor(code));
     }
@@ -225,9 +234,11 @@ int DesktopDocumentOpener::LanceTexte(const QString &path) {
 }
 
 bool DesktopDocumentOpener::launchWith(const QString &desktopId, const QString &file) {
-    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
-    const QStringList command = execArguments(execLine(entry), file);
-    if (entry.isEmpty() || command.size() < 2) {
+    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
+    const Entry entry = readEntry(path);
+    const QStringList command = execArguments(entry.exec, file);
+    // An editor of the terminal (vi, nano) would start where nobody sees it.
+    if (path.isEmpty() || entry.terminal || command.size() < 2) {
         return false;
     }
     return QProcess::startDetached(command.first(), command.mid(1));

@@ -25,8 +25,9 @@ public:
     // Opens the document; a failure is shown in a message box titled "Problème".
     void OuvreDocument(const QString &path);
     // Opens the text file in the text editor; a failure is shown, and without an
-    // editor the message says where the file is, to open it another way.
-    void OuvreTexte(const QString &path);
+    // editor (or with one that runs in a terminal only) the message says where the
+    // file is, and the line to look at, to open it another way.
+    void OuvreTexte(const QString &path, int line = 0);
 
     static QString messageFor(int code);
     // True when the file would be opened as a document: of a kind that a teacher's
@@ -47,6 +48,7 @@ protected:
     virtual QString defaultApplication(const QString &mimeType) const;
     virtual bool launch(const QUrl &url);
     // Starts the desktop entry (its id, "org.gnome.TextEditor.desktop") on the
-    // file, as the entry's Exec line says, without a shell.
+    // file, as the entry's Exec line says, without a shell; false for an entry that
+    // runs in a terminal.
     virtual bool launchWith(const QString &desktopId, const QString &file);
 };

@@ -32,8 +32,13 @@ void ExerciseReport::fault(const QString &key, const QString &message, Weight we
     int line = KeyFile::lineOf(key, file_.text());
     static const QRegularExpression screenKey(QStringLiteral("^\\[(\\d\\d)_"));
     const QRegularExpressionMatch screen = screenKey.match(key);
-    if (line == 0 && screen.hasMatch()) {
-        line = KeyFile::lineOf(u'[' + screen.captured(1) + QStringLiteral("_FOND]"), file_.text());
+    // A key that the file does not write: at the screen's count of items, where the
+    // missing item was promised, or else at its background.
+    for (const QString &name :
+         {QStringLiteral("_NB_ZONES]"), QStringLiteral("_NB_COL]"), QStringLiteral("_FOND]")}) {
+        if (line == 0 && screen.hasMatch()) {
+            line = KeyFile::lineOf(u'[' + screen.captured(1) + name, file_.text());
+        }
     }
     findings_.append({path_, QDir(programFolder_).relativeFilePath(path_), line, message, key,
                       weight == Weight::Refuses});
@@ -146,7 +151,7 @@ int ExerciseReport::count(int n, const QString &name, int most, bool keepsFirst,
 }
 
 void ExerciseReport::kindCase(const QString &key, const QString &written, const QString &word) {
-    if (written != word && written.compare(word, Qt::CaseInsensitive) == 0) {
+    if (written != word && written.trimmed().compare(word, Qt::CaseInsensitive) == 0) {
         fault(key, QStringLiteral("le type « %1 » est lu comme « %2 » : écrivez-le ainsi.")
                        .arg(written, word));
     }

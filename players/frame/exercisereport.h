@@ -30,7 +30,7 @@ public:
     static QString key(int screen, int item, const QString &name);
 
     // A fault at the line of the key; for a key that the file does not hold, at the
-    // line of its screen's background.
+    // line of its screen's count of items, or of its background.
     void fault(const QString &key, const QString &message, Weight weight = Weight::Warns);
     // A fault that keeps the exercise from being played.
     void refuse(const QString &key, const QString &message) {
@@ -55,8 +55,8 @@ public:
     // picture; refused when it does not, since the child could not reach the item.
     void placeOnPicture(const QString &key, const QPoint &place, const QSize &picture,
                         const QString &what);
-    // An item's kind written in another case than the player's own word: read all
-    // the same, reported.
+    // An item's kind written in another case than the player's own word, or with
+    // spaces around it: read all the same, reported.
     void kindCase(const QString &key, const QString &written, const QString &word);
     // A colour key that must name one of the palette's colours; what then happens.
     void colour(const QString &key, int value, const QString &otherwise);

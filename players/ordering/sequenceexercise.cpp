@@ -8,10 +8,10 @@ void SequenceScreen::read(const ExerciseFile::Section &keys) {
         SequenceItem read;
         read.picture = item.value(QStringLiteral("VUE_FICHIER"));
         read.tag = tag;
-        // Whatever its case.
-        read.kind = tag.compare(QLatin1String("Inactive"), Qt::CaseInsensitive) == 0
+        // Whatever its case and the spaces around it.
+        read.kind = tag.trimmed().compare(QLatin1String("Inactive"), Qt::CaseInsensitive) == 0
                         ? SequenceItem::Kind::Fixed
-                    : tag.compare(QLatin1String("Parasite"), Qt::CaseInsensitive) == 0
+                    : tag.trimmed().compare(QLatin1String("Parasite"), Qt::CaseInsensitive) == 0
                         ? SequenceItem::Kind::Decoy
                         : SequenceItem::Kind::ToOrder;
         read.place = QPoint(int(item.twips(QStringLiteral("VUE_X"))),

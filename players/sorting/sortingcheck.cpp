@@ -32,6 +32,16 @@ void checkScreen(ExerciseReport &report, int n, const SortingScreen &screen, con
         for (const char *word : {"Active", "Inactive", "Parasite"}) {
             report.kindCase(type, cell.tag, QLatin1String(word));
         }
+        // The last two cells picture the bin; any other cell of another kind is
+        // left out of the screen: say so, the teacher may have meant a piece.
+        if (cell.kind == CellKind::Hidden && !cell.tag.trimmed().isEmpty() &&
+            j < screen.cellCount() - 2) {
+            report.fault(type, QStringLiteral("la case %1 a le type « %2 », que Tamsor ne montre "
+                                              "pas (Active, Inactive ou Parasite) : elle sera "
+                                              "laissée de côté.")
+                                   .arg(j)
+                                   .arg(cell.tag));
+        }
         if (cell.kind == CellKind::Active || (cell.kind == CellKind::Parasite && screen.hasBin())) {
             ++pieces;
         }

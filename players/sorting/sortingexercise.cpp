@@ -4,10 +4,10 @@
 
 namespace {
 
-// The kind as the file writes it, whatever its case.
+// The kind as the file writes it, whatever its case and the spaces around it.
 CellKind kindOf(const QString &tag) {
     const auto is = [&tag](const char *kind) {
-        return tag.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+        return tag.trimmed().compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
     };
     if (is("Active")) {
         return CellKind::Active;

@@ -2,10 +2,10 @@
 
 namespace {
 
-// The kind as the file writes it, whatever its case.
+// The kind as the file writes it, whatever its case and the spaces around it.
 TableItem::Kind kindOf(const QString &tag) {
     const auto is = [&tag](const QString &kind) {
-        return tag.compare(kind, Qt::CaseInsensitive) == 0;
+        return tag.trimmed().compare(kind, Qt::CaseInsensitive) == 0;
     };
     if (is(QStringLiteral("image"))) {
         return TableItem::Kind::Image;

@@ -23,9 +23,10 @@ constexpr int kSlotTop = 7800;
 constexpr int kHeight = 735;
 constexpr int kBoxGap = 50;
 constexpr int kSlotGap = 80;
-// Between two rows of syllables, and between a row and the window's sides: clear
-// enough that two rows never read as one.
-constexpr int kRowSpacing = 300;
+// Between two rows of syllables: clear enough that two rows never read as one; and
+// between a row and the window's sides.
+constexpr int kRowGap = 600;
+constexpr int kMargin = 300;
 constexpr double kPoints = 28;
 constexpr double kMeasurePoints = 27.75;
 
@@ -36,6 +37,43 @@ QList<int> frameLefts(int inner, int sources) {
         lefts << inner / 3 - kPictureFrame / 2 << 2 * inner / 3 - kPictureFrame / 2;
     } else {
         lefts << 1000 << inner / 2 - kPictureFrame / 2 << inner - kPictureFrame - 1000;
+    }
+    return lefts;
+}
+
+// The rows' lefts when each starts under its picture (moved left where it would
+// pass the window) and stands apart from the one before; empty when they do not.
+QList<int> underPictures(const QList<WordRow> &rows, const QList<int> &frameLefts) {
+    constexpr int kWidth = D1_Recycle_syllabes::kSize.width();
+    QList<int> lefts;
+    int previousRight = kMargin - kRowGap;
+    for (int s = 0; s < rows.size(); ++s) {
+        const int left = std::min(frameLefts.at(s), kWidth - kMargin - rows.at(s).total);
+        if (left < previousRight + kRowGap) {
+            return {};
+        }
+        lefts.append(left);
+        previousRight = left + rows.at(s).total;
+    }
+    return lefts;
+}
+
+// The rows' lefts side by side, kRowGap apart, the block centred in the window;
+// empty when the block is wider than the window, unless `anyway`.
+QList<int> centredBlock(const QList<WordRow> &rows, bool anyway = false) {
+    constexpr int kWidth = D1_Recycle_syllabes::kSize.width();
+    int block = kRowGap * (static_cast<int>(rows.size()) - 1);
+    for (const WordRow &row : rows) {
+        block += row.total;
+    }
+    if (block > kWidth - 2 * kMargin && !anyway) {
+        return {};
+    }
+    QList<int> lefts;
+    int left = std::max(kMargin, (kWidth - block) / 2);
+    for (const WordRow &row : rows) {
+        lefts.append(left);
+        left += row.total + kRowGap;
     }
     return lefts;
 }
@@ -136,28 +174,27 @@ void D1_Recycle_syllabes::placeSources(const QStringList &words, QList<RichTextB
         }
         syllables.append(s < words.size() ? syllablesOf(words.at(s)) : QStringList());
     }
-    // Each row starts under its picture, moved left where it would pass the window;
-    // rows that cannot stand side by side are all written smaller.
+    // Each row starts under its picture when the rows stand apart there, inside the
+    // window; otherwise the rows stand side by side, well apart, as one block centred
+    // in the window; where even that does not fit, all are written smaller.
     QList<WordRow> rows;
     QList<int> rowLefts;
     for (double points = kPoints;; points -= 1) {
         rows.clear();
-        rowLefts.clear();
-        int previousRight = 0;
-        bool fits = true;
         for (int s = 0; s < words.size(); ++s) {
             rows.append(
                 WordRow::fit(syllables.at(s), {QStringLiteral("Arial")}, points, kBoxGap, INT_MAX));
-            const int left =
-                std::max(std::min(lefts.at(s + 1), kSize.width() - kRowSpacing - rows.last().total),
-                         previousRight + kRowSpacing);
-            fits = fits && left + rows.last().total <= kSize.width() - kRowSpacing;
-            rowLefts.append(left);
-            previousRight = left + rows.last().total;
         }
-        if (fits || points <= 8) {
+        rowLefts = underPictures(rows, lefts.mid(1));
+        if (rowLefts.isEmpty()) {
+            rowLefts = centredBlock(rows);
+        }
+        if (!rowLefts.isEmpty() || points <= 8) {
             break;
         }
+    }
+    if (rowLefts.isEmpty()) {
+        rowLefts = centredBlock(rows, true);
     }
     const TwipsStage &stage = TwipsStage::program();
     for (int s = 0; s < words.size(); ++s) {

@@ -156,7 +156,7 @@ private Q_SLOTS:
         QTest::addRow("Brindel pair without its place")
             << exercise("BRINDEL.EXE",
                         {"[01_TYPE_ZONE]0", "[01_NB_ZONES]1", "[01_01_GAUCHE_XYLH]100|100|300|300"})
-            << QStringList{"3|la place de l'élément droit de la paire 1 n'est pas donnée"};
+            << QStringList{"5|la place de l'élément droit de la paire 1 n'est pas donnée"};
         QTest::addRow("Brindel label colour without labels")
             << exercise("BRINDEL.EXE",
                         QStringList{"[01_TYPE_ZONE]0", "[01_ETIQUETTE_TRANSPARENTE]1",
@@ -184,6 +184,10 @@ private Q_SLOTS:
         QTest::addRow("Kestrin item of a kind it does not know")
             << exercise("KESTRIN.EXE", {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]rien"})
             << QStringList{"5|l'élément 1 a le type « rien », que Kestrin ne connaît pas"};
+        QTest::addRow("Tamsor cell of a kind it does not show")
+            << exercise("TAMSOR.EXE", {"[01_PHOTO]fond.png", "[01_NB_COL]2", "[01_NB_LIGN]2",
+                                       "[01_00_VUE_TYPE]Active", "[01_01_VUE_TYPE]actif"})
+            << QStringList{"8|la case 1 a le type « actif », que Tamsor ne montre pas"};
         QTest::addRow("Kestrin kind in another case")
             << exercise("KESTRIN.EXE",
                         {"[01_NB_ZONES]1", "[01_01_VUE_TYPE]Image", "[01_01_VUE_FICHIER]fond.png"})
@@ -272,13 +276,13 @@ private Q_SLOTS:
         QCOMPARE(refusal->shown, QStringLiteral("parties/exercice.dat"));
         QCOMPARE(refusal->key, key);
         QVERIFY2(refusal->message.contains(says), qPrintable(found.join(u'\n')));
-        // At the line of its key, or of its screen's background when the file does
-        // not write the key, or of none for the whole file.
+        // At the line of its key, or of its screen's count of items when the file
+        // does not write the key, or of none for the whole file.
         const QString text16 = QString::fromUtf8(text);
         const int line = key.isEmpty() ? 0
                          : KeyFile::lineOf(key, text16) > 0
                              ? KeyFile::lineOf(key, text16)
-                             : KeyFile::lineOf(QStringLiteral("[01_FOND]"), text16);
+                             : KeyFile::lineOf(QStringLiteral("[01_NB_ZONES]"), text16);
         QCOMPARE(refusal->line, line);
     }
 
@@ -349,6 +353,7 @@ private Q_SLOTS:
                      QStringLiteral("Aucun éditeur de texte n'est installé")),
                  qPrintable(dialogs->warnings.first().text));
         QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("paires.dat")));
+        QVERIFY(dialogs->warnings.first().text.contains(QStringLiteral("à la ligne 5")));
     }
 };
 

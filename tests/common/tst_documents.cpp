@@ -241,6 +241,31 @@ private Q_SLOTS:
                               QFileInfo(path).absoluteFilePath()}));
     }
 
+    // An editor that runs in a terminal only would open where nobody sees it.
+    void anEditorOfTheTerminalIsNoEditorHere() {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("applications"))));
+        QFile entry(data.filePath(QStringLiteral("applications/vim.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Vim\nExec=vim %F\nTerminal=true\n");
+        entry.close();
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        class EntryOpener : public DesktopDocumentOpener {
+        protected:
+            QString defaultApplication(const QString &) const override {
+                return QStringLiteral("vim.desktop");
+            }
+        } opener;
+        const QString path = write(QStringLiteral("exercice.dat"), "[TITRE]x\r\n");
+        opener.OuvreTexte(path, 12);
+        qputenv("XDG_DATA_HOME", previous);
+        QCOMPARE(dialogs_->warnings.size(), 1);
+        QVERIFY(dialogs_->warnings.first().text.contains(
+            QStringLiteral("Aucun éditeur de texte n'est installé")));
+        QVERIFY(dialogs_->warnings.first().text.contains(QStringLiteral("à la ligne 12")));
+    }
+
     void realOpenerFindsAMissingFile() {
         DesktopDocumentOpener opener;
         QCOMPARE(opener.LanceDocument(dir_.filePath(QStringLiteral("absent.csv"))),

@@ -61,6 +61,9 @@ inline QList<BrokenExercise> brokenExercises() {
          QStringLiteral("[01_NB_LIGN]"), QStringLiteral("il n'y a aucune pièce à placer")},
         {"Tamsor", "no piece to place", fond + grid + "[01_00_VUE_TYPE]Inactive\r\n",
          QStringLiteral("[01_NB_COL]"), QStringLiteral("l'écran 1 n'a aucune pièce à placer")},
+        {"Tamsor", "every piece of a kind it does not show",
+         fond + grid + "[01_00_VUE_TYPE]actif\r\n[01_01_VUE_TYPE]actif\r\n",
+         QStringLiteral("[01_NB_COL]"), QStringLiteral("l'écran 1 n'a aucune pièce à placer")},
         {"Tamsor", "a missing photo",
          fond + "[01_PHOTO]absente.png\r\n[01_NB_COL]1\r\n[01_NB_LIGN]1\r\n"
                 "[01_00_VUE_TYPE]Active\r\n",

@@ -166,7 +166,7 @@ private Q_SLOTS:
         const ScopedScale scale(TwipsStage::fitScale(QSize(13755, 9420), screenSize));
         const auto screen = fixture_->open<D1_Recycle_syllabes>(
             QStringLiteral("d1   chan.teur chan.ter.elles.trans teur.trans.plan.tran"));
-        const int gap = TwipsStage::program().toPixels(300);
+        const int gap = TwipsStage::program().toPixels(500);
         QRect rows[2];
         for (int s = 0; s < 2; ++s) {
             for (int k = 0; k < 4; ++k) {
