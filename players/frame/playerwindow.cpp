@@ -185,7 +185,8 @@ void PlayerWindow::DemarreExercice(const QString &fileName) {
     if (state_.gameMode()) {
         // Until the exercise is won, the companion game reads that it was not: an
         // older "ok" never stands for this exercise, whatever can be written later.
-        handedOff(Handoff::writeVosk(false));
+        // A failure here is told once, when the answer itself is written.
+        [[maybe_unused]] const bool pessimistic = Handoff::writeVosk(false);
     }
     record_ = ResultsRecord::opening(
         state_.learnerName, QDate::currentDate(), file.value(QStringLiteral("[DISCIPLINE]")),
