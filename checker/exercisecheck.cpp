@@ -4,6 +4,7 @@
 #include "exercisefile.h"
 #include "exercisereport.h"
 #include "fileservices.h"
+#include "foldercheck.h"
 #include "playerchecks.h"
 #include "playerstate.h"
 #include "teachingsheet.h"
@@ -44,11 +45,21 @@ void checkSheet(ExerciseReport &report, const QString &parties) {
 }
 
 void checkFile(const QString &programFolder, const QString &path, QList<Finding> &findings) {
-    QFile bytes(path);
-    const bool readable = bytes.open(QIODevice::ReadOnly);
     const ExerciseFile file = ExerciseFile::read(path);
     ExerciseReport report(programFolder, path, file, findings);
-    if (!readable) {
+    const QString refused = refusedFile(path, FileLimits::kText);
+    if (!refused.isEmpty()) {
+        report.fileFault(refused + QStringLiteral(" : il n'est pas lu."),
+                         ExerciseReport::Weight::Refuses);
+        return;
+    }
+    if (!FolderCheck::staysInside(programFolder, path)) {
+        report.fileFault(QStringLiteral("le fichier est un lien vers un fichier hors du dossier "
+                                        "vérifié : il n'est pas lu."));
+        return;
+    }
+    QFile bytes(path);
+    if (!bytes.open(QIODevice::ReadOnly)) {
         report.fileFault(QStringLiteral("le fichier ne peut pas être lu."));
         return;
     }

@@ -45,4 +45,10 @@ Result check(const QString &given, const ScreenTable &screens) {
     return result;
 }
 
+bool staysInside(const QString &folder, const QString &path) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !root.isEmpty() && (real == root || real.startsWith(root + u'/'));
+}
+
 } // namespace FolderCheck

@@ -18,5 +18,8 @@ struct Result {
 };
 
 Result check(const QString &given, const ScreenTable &screens);
+// Whether the file, links followed, lies inside the folder: the checker reads
+// nothing out of the folder it was given.
+bool staysInside(const QString &folder, const QString &path);
 
 } // namespace FolderCheck

@@ -1,6 +1,7 @@
 #include "lessoncheck.h"
 
 #include "fileservices.h"
+#include "foldercheck.h"
 #include "lessonline.h"
 #include "lessonlist.h"
 #include "picturefile.h"
@@ -64,6 +65,16 @@ void checkExercise(const TilvanoFolders &folders, const ScreenTable &screens, Le
 void checkLesson(const TilvanoFolders &folders, const ScreenTable &screens, const QString &path,
                  QList<Finding> &findings) {
     LessonReport report(folders, path, findings);
+    const QString refused = refusedFile(path, FileLimits::kText);
+    if (!refused.isEmpty()) {
+        report.fault(0, refused + QStringLiteral(" : il n'est pas lu."));
+        return;
+    }
+    if (!FolderCheck::staysInside(folders.Chemin_Appli, path)) {
+        report.fault(0, QStringLiteral("le fichier est un lien vers un fichier hors du dossier "
+                                       "vérifié : il n'est pas lu."));
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         report.fault(0, QStringLiteral("le fichier ne peut pas être lu."));

@@ -1,10 +1,14 @@
 #include "pcmsound.h"
 
+#include "fileservices.h"
+#include "logging.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mpg123.h>
 #include <QFile>
+#include <QFileInfo>
 #include <SDL2/SDL_audio.h>
 #include <sndfile.h>
 
@@ -76,19 +80,37 @@ std::shared_ptr<const PcmSound> convert(const std::vector<float> &read, int chan
     return sound;
 }
 
-// Every frame of a file that libsndfile reads (wave and the like).
-std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info) {
+// The frames kept of a sound at this rate: its first kLongestSeconds.
+qint64 framesKept(long rate) {
+    return qint64(std::max(rate, 1L)) * PcmSound::kLongestSeconds;
+}
+
+void sayCut(const QString &what) {
+    qCWarning(lcSound).noquote() << "son coupé après" << PcmSound::kLongestSeconds << "s :" << what;
+}
+
+// The frames of a file that libsndfile reads (wave and the like), up to the
+// longest a sound may last: its header says how long it is, and the reading stops
+// there whatever it says.
+std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info,
+                                              const QString &what) {
     if (file == nullptr) {
         return nullptr;
     }
     std::vector<float> read;
     const int channels = std::max(info.channels, 1);
+    const qint64 kept = framesKept(info.samplerate);
+    if (info.frames > kept) {
+        sayCut(what);
+    }
     std::vector<float> block(std::size_t(4096) * std::size_t(channels));
-    for (;;) {
-        const sf_count_t frames = sf_readf_float(file, block.data(), 4096);
+    for (qint64 done = 0; done < kept;) {
+        const sf_count_t frames =
+            sf_readf_float(file, block.data(), std::min<sf_count_t>(4096, kept - done));
         if (frames <= 0) {
             break;
         }
+        done += frames;
         read.insert(read.end(), block.begin(), block.begin() + frames * channels);
     }
     sf_close(file);
@@ -97,8 +119,9 @@ std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info
 
 // An mp3 begins with its encoder's delay: 576 samples of LAME's and 529 of the
 // decoder's, about 50 ms at 22 kHz. A file whose tag says so is trimmed by the
-// decoder; without the tag (small files at a low rate have none), the usual
-// delay is taken away when it holds nothing louder than the encoder's pre-echo.
+// decoder; where the tag is missing (small files at a low rate have none) or was
+// not read, the usual delay is taken away when it holds nothing louder than the
+// encoder's pre-echo.
 void dropEncoderDelay(std::vector<float> &samples, int channels) {
     constexpr std::size_t kLameDelay = 576 + 529;
     constexpr std::size_t kOnsetSlack = 8; // the sound may begin a few samples early
@@ -138,20 +161,25 @@ std::shared_ptr<const PcmSound> decodeMpeg(const QString &path) {
     if (mpg123_open(decoder, QFile::encodeName(path).constData()) == MPG123_OK &&
         mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK) {
         std::vector<float> block(8192);
+        // Counted while decoding: an mp3's header does not always say its length.
+        const auto kept = std::size_t(framesKept(rate)) * std::size_t(std::max(channels, 1));
         for (;;) {
             std::size_t done = 0;
             const int result =
                 mpg123_read(decoder, block.data(), block.size() * sizeof(float), &done);
             read.insert(read.end(), block.begin(), block.begin() + done / sizeof(float));
+            if (read.size() >= kept) {
+                read.resize(kept);
+                sayCut(path);
+                break;
+            }
             if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
                 break;
             }
         }
-        long delay = -1;
-        double unused = 0;
-        if (mpg123_getstate(decoder, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay < 0) {
-            dropEncoderDelay(read, channels);
-        }
+        // Whether or not the decoder read the tag that names the delay: a head as
+        // quiet as the encoder's delay is dropped all the same.
+        dropEncoderDelay(read, channels);
         mpg123_close(decoder);
     }
     mpg123_delete(decoder);
@@ -172,14 +200,24 @@ bool isMpeg(const QString &path) {
 } // namespace
 
 std::shared_ptr<const PcmSound> PcmSound::decodeFile(const QString &path) {
+    const QString refused = refusedFile(path, FileLimits::kSound);
+    if (!refused.isEmpty()) {
+        if (QFileInfo::exists(path)) {
+            qCWarning(lcSound).noquote() << "son refusé :" << path << "-" << refused;
+        }
+        return nullptr;
+    }
     if (isMpeg(path)) {
         return decodeMpeg(path);
     }
     SF_INFO info{};
-    return decodeSndfile(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info);
+    return decodeSndfile(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info), info, path);
 }
 
 bool PcmSound::isSound(const QString &path) {
+    if (!refusedFile(path, FileLimits::kSound).isEmpty()) {
+        return false;
+    }
     if (isMpeg(path)) {
         return true;
     }
@@ -196,5 +234,6 @@ std::shared_ptr<const PcmSound> PcmSound::decodeWave(const QByteArray &wave) {
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     MemoryFile memory{wave};
     SF_INFO info{};
-    return decodeSndfile(sf_open_virtual(&io, SFM_READ, &info, &memory), info);
+    return decodeSndfile(sf_open_virtual(&io, SFM_READ, &info, &memory), info,
+                         QStringLiteral("la voix"));
 }

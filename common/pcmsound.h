@@ -10,6 +10,9 @@
 struct PcmSound {
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
+    // A sound plays its first minute at most: the longest instruction lasts a few
+    // seconds, and a file that says it lasts hours is read no further.
+    static constexpr int kLongestSeconds = 60;
 
     std::vector<float> samples;
 
@@ -17,8 +20,9 @@ struct PcmSound {
     double seconds() const { return double(frames()) / kRate; }
     std::size_t bytes() const { return samples.size() * sizeof(float); }
 
-    // A wave or mp3 file (whatever the case of its extension), or null when it is
-    // missing, damaged or holds no sound.
+    // A wave or mp3 file (whatever the case of its extension), its first
+    // kLongestSeconds, or null when it is missing, damaged, holds no sound, or is
+    // no regular file of at most FileLimits::kSound bytes.
     static std::shared_ptr<const PcmSound> decodeFile(const QString &path);
     // Whether the file is a wave or mp3 sound, from its header, without decoding it.
     static bool isSound(const QString &path);

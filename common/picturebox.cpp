@@ -1,8 +1,8 @@
 #include "picturebox.h"
 
+#include "picturefile.h"
 #include "pictures.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent) : ClickLabel(parent) {}
@@ -15,9 +15,7 @@ void PictureBox::setBitmap(int number) {
 }
 
 bool PictureBox::setImageFile(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = PictureFile::read(path);
     if (image.isNull()) {
         return false;
     }

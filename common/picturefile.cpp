@@ -1,5 +1,7 @@
 #include "picturefile.h"
 
+#include "fileservices.h"
+
 #include <memory>
 #include <QFile>
 #include <QImageReader>
@@ -49,11 +51,17 @@ struct OpenPicture {
 namespace PictureFile {
 
 QSize size(const QString &path) {
+    if (!refusedFile(path, FileLimits::kPicture).isEmpty()) {
+        return {};
+    }
     OpenPicture picture(path);
     return picture.reader->size();
 }
 
 QImage read(const QString &path, QSize scaledTo) {
+    if (!refusedFile(path, FileLimits::kPicture).isEmpty()) {
+        return {};
+    }
     OpenPicture picture(path);
     if (!scaledTo.isEmpty()) {
         picture.reader->setScaledSize(scaledTo);

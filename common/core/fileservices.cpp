@@ -26,6 +26,21 @@ bool FichierExiste(const QString &path) {
     return true;
 }
 
+QString refusedFile(const QString &path, qint64 limit) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("le fichier est introuvable");
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("ce n'est pas un fichier ordinaire (un dossier, un tube, un "
+                              "périphérique, ou un lien vers l'un d'eux)");
+    }
+    if (info.size() > limit) {
+        return QStringLiteral("le fichier dépasse %1 Mo").arg(limit / (1024 * 1024));
+    }
+    return {};
+}
+
 bool DossierExiste(const QString &path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }

@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "fileservices.h"
 #include "logging.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,12 +210,36 @@ QStringList splitLines(const QString &text) {
     return lines;
 }
 
-QString read(const QString &path) {
+void removeLeftovers(const QString &folder) {
+    constexpr qint64 kOldSeconds = 10 * 60;
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-kOldSeconds);
+    const QFileInfoList leftovers = QDir(folder).entryInfoList(
+        {QStringLiteral(".enregistrement-??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &leftover : leftovers) {
+        if (leftover.lastModified() < old && QFile::remove(leftover.absoluteFilePath())) {
+            qCInfo(lcFiles).noquote()
+                << "reste d'une écriture interrompue effacé :" << leftover.absoluteFilePath();
+        }
+    }
+}
+
+QByteArray readBytes(const QString &path) {
+    const QString refused = refusedFile(path, FileLimits::kText);
+    if (!refused.isEmpty()) {
+        if (QFileInfo::exists(path)) {
+            qCWarning(lcFiles).noquote() << "lecture refusée :" << path << "-" << refused;
+        }
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return decode(file.readAll());
+    return file.read(FileLimits::kText);
+}
+
+QString read(const QString &path) {
+    return decode(readBytes(path));
 }
 
 QStringList readLines(const QString &path) {

@@ -22,6 +22,13 @@ QByteArray encode(const QString &text);
 // Splits on CR LF, lone LF or lone CR. A final line end does not add an empty line.
 QStringList splitLines(const QString &text);
 
+// Removes from the folder the temporary files that writes cut short by a kill
+// left behind (".enregistrement-XXXXXX"), once older than a few minutes, so that
+// a write still under way elsewhere keeps its own.
+void removeLeftovers(const QString &folder);
+// The file's bytes; empty when it cannot be read, or is no regular file, or is
+// larger than a text file may be (the refusal is logged).
+QByteArray readBytes(const QString &path);
 // The whole file decoded, or an empty text when it cannot be read.
 QString read(const QString &path);
 QStringList readLines(const QString &path);

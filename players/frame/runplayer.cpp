@@ -7,6 +7,8 @@
 #include "programfolder.h"
 #include "services.h"
 #include "singleinstance.h"
+#include "tempfolder.h"
+#include "textfile.h"
 #include "twipsstage.h"
 #include "windowsname.h"
 
@@ -74,6 +76,9 @@ int runPlayer(int argc, char *argv[], const QString &name, const QString &what,
     state.executable = PlayerState::executableOf(name);
     state.folderVariable = QString::fromLatin1(folderVariable);
     const QStringList arguments = QApplication::arguments().mid(1);
+    for (const QString &folder : {DossierTemp(), state.programFolder}) {
+        TextFile::removeLeftovers(folder);
+    }
 
     PlayerWindow *shown = nullptr;
     const std::unique_ptr<PlayerWindow> window =

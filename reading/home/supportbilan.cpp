@@ -4,11 +4,11 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "picturefile.h"
 #include "pictures.h"
 #include "twipsstage.h"
 #include "windowsname.h"
 
-#include <QImageReader>
 #include <QLabel>
 
 namespace {
@@ -25,9 +25,7 @@ constexpr std::array<QPoint, SupportBilan::kStars> kStarPlaces = {{{2160, 120},
                                                                    {1260, 420}}};
 
 QPixmap starPicture(const QString &folder, const QString &name, bool lit) {
-    QImageReader reader(resolveWindowsName(folder, name));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = PictureFile::read(resolveWindowsName(folder, name));
     return QPixmap::fromImage(image.isNull() ? Pictures::star(lit, 64) : image);
 }
 

@@ -4,10 +4,10 @@
 #include "designcontrols.h"
 #include "homeframes.h"
 #include "picturebox.h"
+#include "picturefile.h"
 #include "pictures.h"
 #include "twipsstage.h"
 
-#include <QImageReader>
 #include <QLabel>
 
 SupportOnJoue::SupportOnJoue(QWidget *parent) : QFrame(parent) {
@@ -30,9 +30,7 @@ SupportOnJoue::SupportOnJoue(QWidget *parent) : QFrame(parent) {
 void SupportOnJoue::prepare(const QString &mascotPath) {
     Btn_JeuOui->setBitmap(Bitmap::ThumbsUp);
     Btn_JeuNon->setBitmap(Bitmap::Cross);
-    QImageReader reader(mascotPath);
-    reader.setDecideFormatFromContent(true);
-    const QImage mascot = reader.read();
+    const QImage mascot = PictureFile::read(mascotPath);
     if (mascot.isNull()) {
         Image_Tobrin->clear();
         return;

@@ -20,6 +20,7 @@
 #include "supportchoix.h"
 #include "supportchoixcode.h"
 #include "supportonjoue.h"
+#include "textfile.h"
 #include "twipsstage.h"
 #include "windowsname.h"
 
@@ -61,6 +62,9 @@ Form1::Form1(const QString &programFolder, QWidget *parent)
     }
 
     context_.folders.ensureResultsFolder();
+    for (const QString &folder : {context_.folders.Chemin_Bilans, context_.folders.Chemin_Appli}) {
+        TextFile::removeLeftovers(folder);
+    }
     context_.exerciseSuccess = true;
     supportChoix_->Btn_ConnaitOui->setBitmap(Bitmap::ThumbsUp);
     supportChoix_->Btn_ConnaitNon->setBitmap(Bitmap::Cross);

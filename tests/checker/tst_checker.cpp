@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -284,6 +286,46 @@ private Q_SLOTS:
                              ? KeyFile::lineOf(key, text16)
                              : KeyFile::lineOf(QStringLiteral("[01_NB_ZONES]"), text16);
         QCOMPARE(refusal->line, line);
+    }
+
+    // A link to a device, a link out of the folder, a pipe as a picture: named at
+    // once, never read.
+    void specialFilesAreNeverRead() {
+        QTemporaryDir program;
+        QTemporaryDir outside;
+        const QString parties = program.filePath(QStringLiteral("parties/"));
+        QVERIFY(QDir().mkpath(parties));
+        const QString elsewhere = outside.filePath(QStringLiteral("ailleurs.dat"));
+        QFile away(elsewhere);
+        QVERIFY(away.open(QIODevice::WriteOnly));
+        away.write(exercise("QUIVET.EXE", {}));
+        away.close();
+        QVERIFY(QFile::link(elsewhere, parties + QStringLiteral("dehors.dat")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), parties + QStringLiteral("zero.dat")));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(parties + QStringLiteral("tube.png")).constData(), 0600), 0);
+        QFile piped(parties + QStringLiteral("tube.dat"));
+        QVERIFY(piped.open(QIODevice::WriteOnly));
+        piped.write(exercise("QUIVET.EXE",
+                             {"[01_NB_ZONES]1", "[01_01_ZONE_X]10", "[01_01_ZONE_Y]10",
+                              "[01_01_ZONE_L]100", "[01_01_ZONE_H]100", "[01_01_ZONE_GAGNE]1"})
+                        .replace("fond.png", "tube.png"));
+        piped.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lecture refusée")));
+        QStringList found;
+        for (const Finding &finding : FolderCheck::check(program.path(), screens_).findings) {
+            found.append(finding.shown + u'|' + finding.message);
+        }
+        QVERIFY2(found.size() == 3, qPrintable(found.join(u'\n')));
+        QVERIFY2(found.at(0).startsWith(QStringLiteral("parties/dehors.dat|le fichier est un lien "
+                                                       "vers un fichier hors du dossier")),
+                 qPrintable(found.join(u'\n')));
+        QVERIFY2(found.at(1).startsWith(QStringLiteral("parties/tube.dat|l'image de fond de "
+                                                       "l'écran 1 est introuvable ou illisible")),
+                 qPrintable(found.join(u'\n')));
+        QVERIFY2(found.at(2).startsWith(QStringLiteral("parties/zero.dat|ce n'est pas un fichier "
+                                                       "ordinaire")),
+                 qPrintable(found.join(u'\n')));
     }
 
     void demoIsClean() {

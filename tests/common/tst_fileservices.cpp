@@ -1,12 +1,17 @@
 #include "fileservices.h"
+#include "pcmsound.h"
+#include "picturefile.h"
 #include "recorders.h"
 #include "services.h"
 #include "testmain.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestFileServices : public QObject {
     Q_OBJECT
@@ -82,6 +87,73 @@ private Q_SLOTS:
                      path + QStringLiteral("\r\n")),
                  qPrintable(text));
         QVERIFY2(text.size() > path.size() + 70, "the system's description follows");
+    }
+
+    // What a program reads must be a regular file within its limit: a pipe or a
+    // device would block it or never end, a huge file would fill its memory. Each
+    // read below returns at once.
+    void onlyRegularFilesWithinTheirLimitAreRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says"); // empty: the file is read
+        QTest::addRow("a file") << "file"
+                                << "";
+        QTest::addRow("a link to a file") << "link"
+                                          << "";
+        QTest::addRow("a folder") << "folder"
+                                  << "ce n'est pas un fichier ordinaire";
+        QTest::addRow("a pipe") << "fifo"
+                                << "ce n'est pas un fichier ordinaire";
+        QTest::addRow("a link to /dev/zero") << "zero"
+                                             << "ce n'est pas un fichier ordinaire";
+        QTest::addRow("larger than a text may be") << "large"
+                                                   << "le fichier dépasse 4 Mo";
+        QTest::addRow("nothing") << "absent"
+                                 << "le fichier est introuvable";
+    }
+    void onlyRegularFilesWithinTheirLimitAreRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("vrai.dat"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("[TITRE]x\r\n");
+        written.close();
+        const QString path = dir.filePath(QStringLiteral("essai.dat"));
+        if (kind == QLatin1String("file")) {
+            QVERIFY(QFile::copy(file, path));
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(file, path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("large")) {
+            QVERIFY(QFile::copy(file, path));
+            QFile large(path);
+            QVERIFY(large.resize(FileLimits::kText + 1));
+        }
+        const QString refused = refusedFile(path, FileLimits::kText);
+        QVERIFY2(says.isEmpty() ? refused.isEmpty() : refused.startsWith(says),
+                 qPrintable(refused));
+        if (says.isEmpty()) {
+            QCOMPARE(TextFile::read(path), QStringLiteral("[TITRE]x\r\n"));
+            return;
+        }
+        if (kind != QLatin1String("absent")) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("lecture refusée")));
+        }
+        QCOMPARE(TextFile::read(path), QString());
+        QVERIFY(PictureFile::read(path).isNull());
+        QVERIFY(PictureFile::size(path).isEmpty());
+        if (kind != QLatin1String("absent") && kind != QLatin1String("large")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("son refusé")));
+        }
+        QVERIFY(!PcmSound::decodeFile(path));
+        QVERIFY(!PcmSound::isSound(path));
     }
 };
 

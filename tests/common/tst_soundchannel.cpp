@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +225,46 @@ private Q_SLOTS:
         const auto sound = PcmSound::decodeFile(named);
         QVERIFY(sound);
         QVERIFY2(lasts(*sound, 0.4, true), qPrintable(QString::number(sound->seconds())));
+    }
+
+    // A file that says it lasts hours (three hours of silence in a few hundred KB)
+    // or a long mp3 gives its first minute: bounded in memory and in time.
+    void aLongSoundGivesItsFirstMinute_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("made"); // sox's arguments after its output file
+        QTest::addRow("three hours in a FLAC named .wav")
+            << "trois_heures.wav" << QStringList{"trim", "0", "3:00:00"};
+        QTest::addRow("two minutes of mp3") << "deux_minutes.mp3" << QStringList{};
+    }
+    void aLongSoundGivesItsFirstMinute() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, made);
+        QString path;
+        if (made.isEmpty()) {
+            QString error;
+            path = Fixtures::makeTone(dir_.path(), name, 120, &error);
+            QVERIFY2(!path.isEmpty(), qPrintable(error));
+        } else {
+            const QString flac = dir_.filePath(QStringLiteral("silence.flac"));
+            QCOMPARE(QProcess::execute(QStringLiteral("sox"),
+                                       QStringList{QStringLiteral("-n"), QStringLiteral("-r"),
+                                                   QStringLiteral("8000"), QStringLiteral("-c"),
+                                                   QStringLiteral("1"), flac} +
+                                           made),
+                     0);
+            QVERIFY(QFileInfo(flac).size() < 1024 * 1024);
+            path = dir_.filePath(name);
+            QVERIFY(QFile::rename(flac, path));
+        }
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("son coupé après 60")));
+        QElapsedTimer clock;
+        clock.start();
+        const auto sound = PcmSound::decodeFile(path);
+        QVERIFY(sound);
+        QVERIFY2(sound->seconds() > 59.9 && sound->seconds() <= 60.01,
+                 qPrintable(QString::number(sound->seconds())));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void damagedOrMissingFilesGiveNothing() {

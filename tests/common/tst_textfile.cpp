@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "textfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,6 +129,29 @@ private Q_SLOTS:
                                  QStringLiteral("x")));
         QVERIFY(!TextFile::append(dir.filePath(QStringLiteral("no/such/folder.txt")),
                                   QStringLiteral("x")));
+    }
+
+    // What a kill during a save left is removed at the next start, once old; a save
+    // under way keeps its file, and nothing else is touched.
+    void leftoversOfCutWritesAreRemoved() {
+        QTemporaryDir dir;
+        const auto make = [&dir](const QString &name, int minutesAgo) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+            file.flush();
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                                     QFileDevice::FileModificationTime));
+        };
+        make(QStringLiteral(".enregistrement-a1B2c3"), 60);
+        make(QStringLiteral(".enregistrement-d4E5f6"), 0);
+        make(QStringLiteral(".enregistrement-notes-du-maitre"), 60);
+        make(QStringLiteral("AB.csv"), 60);
+        TextFile::removeLeftovers(dir.path());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral(".enregistrement-d4E5f6"),
+                              QStringLiteral(".enregistrement-notes-du-maitre"),
+                              QStringLiteral("AB.csv")}));
     }
 
     void aFullDiskKeepsTheOldFileAndSaysSo() {

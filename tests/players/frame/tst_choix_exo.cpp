@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,16 @@ private Q_SLOTS:
         QVERIFY(choice.Liste_titres->item(0)->text().startsWith(QStringLiteral("???")));
         QVERIFY(choice.Liste_titres->item(1)->text().startsWith(QStringLiteral("La ferme")));
         QVERIFY(choice.btn_Ok->isEnabled());
+    }
+
+    // A link to a device among the exercises: the list is made at once without it.
+    void aLinkToADeviceIsNotRead() {
+        const QString zero = state_.partiesFolder + QStringLiteral("zero.dat");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lecture refusée")));
+        Choix_exo choice(state_);
+        QCOMPARE(choice.Liste_titres->count(), 3);
+        QVERIFY(QFile::remove(zero));
     }
 
     void aFileSavedWithLinuxLineEndsIsListed() {
