@@ -1,14 +1,16 @@
 #include "programfolder.h"
 
+#include "coreservices.h"
+#include "dialogs.h"
 #include "windowsname.h"
 
-#include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 QString programFolder(const char *environmentVariable) {
     return ProgramFolder::resolve(
@@ -17,6 +19,24 @@ QString programFolder(const char *environmentVariable) {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
         [](const QString &folder) { return QFileInfo(folder).isWritable(); });
 }
+
+namespace {
+
+// Why nothing could be copied into the folder: a full disk, or a folder that
+// cannot be written.
+QString copyFailure(const QString &folder) {
+    QString existing = folder;
+    while (!existing.isEmpty() && !QFileInfo(existing).isDir()) {
+        existing = QFileInfo(existing).path();
+    }
+    const QStorageInfo disk(existing);
+    if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024) {
+        return QStringLiteral("le disque est plein");
+    }
+    return QStringLiteral("le dossier ne peut pas être écrit");
+}
+
+} // namespace
 
 namespace ProgramFolder {
 
@@ -46,9 +66,14 @@ QString resolve(const QString &chosen, const QString &executableFolder, const QS
     // user works in a copy of the installed content, made once and then kept.
     const QString own = userDataFolder + QStringLiteral("/tilvano/") + name;
     if (!QFileInfo(own).isDir() && !copyFolder(installed, own)) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Le dossier %1 n'a pas pu être copié dans %2.")
-                                    .arg(installed, own)));
+        Services::dialogs().warning(
+            QStringLiteral("Problème"),
+            QStringLiteral("Le contenu du programme n'a pas pu être copié dans votre dossier :\n%1"
+                           "\n\nRaison : %2.\n\nLes leçons et les exercices restent lisibles, "
+                           "mais les noms et les résultats des élèves ne pourront pas être "
+                           "enregistrés. Libérez de la place ou demandez l'accès à ce dossier, "
+                           "puis relancez le programme.")
+                .arg(QDir::toNativeSeparators(own), copyFailure(userDataFolder)));
     }
     return withTrailingSlash(QFileInfo(own).isDir() ? own : installed);
 }
@@ -57,7 +82,14 @@ bool copyFolder(const QString &from, const QString &to) {
     // Copied into a folder beside the target, which takes its name once whole: a
     // copy cut short is never taken for the user's folder.
     const QString partial = to + QStringLiteral(".copie");
-    QDir(partial).removeRecursively();
+    // A copy cut short is removed; anything else at that name (a link planted
+    // there) is removed itself, never followed.
+    const QFileInfo previous(partial);
+    if (previous.isSymLink() || (previous.exists() && !previous.isDir())) {
+        QFile::remove(partial);
+    } else if (previous.isDir()) {
+        QDir(partial).removeRecursively();
+    }
     if (!QDir().mkpath(partial)) {
         return false;
     }

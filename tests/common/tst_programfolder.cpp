@@ -1,4 +1,6 @@
 #include "programfolder.h"
+#include "recorders.h"
+#include "services.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -83,10 +85,33 @@ private Q_SLOTS:
                  QByteArray("ti   Le\xe7on 1\r\n"));
         QVERIFY(!QFileInfo::exists(own + QStringLiteral(".copie")));
     }
-    void whenNoCopyCanBeMadeTheInstalledFolderIsRead() {
+    void whenNoCopyCanBeMadeTheInstalledFolderIsReadAndTheUserIsTold() {
+        auto *dialogs = install<RecordingDialogs>(Services::setDialogs);
         // A file stands where the user's data folder should be.
         write(userData_ + QStringLiteral("/tilvano"), "pas un dossier");
         QCOMPARE(resolve(false), installed_ + u'/');
+        QCOMPARE(dialogs->warnings.size(), 1);
+        QVERIFY2(dialogs->warnings.first().text.contains(
+                     QStringLiteral("n'a pas pu être copié dans votre dossier")),
+                 qPrintable(dialogs->warnings.first().text));
+        QVERIFY(dialogs->warnings.first().text.contains(
+            QStringLiteral("Raison : le dossier ne peut pas être écrit")));
+    }
+    // A link planted where a copy is made: removed itself, its target untouched,
+    // and the user's copy a real folder.
+    void aLinkAtTheCopysNameIsNeverFollowed() {
+        const QString own = userData_ + QStringLiteral("/tilvano/tilvano");
+        const QString victim = dir_.filePath(QStringLiteral("precieux"));
+        write(victim + QStringLiteral("/notes.txt"), "à garder");
+        QVERIFY(QDir().mkpath(userData_ + QStringLiteral("/tilvano")));
+        QVERIFY(QFile::link(victim, own + QStringLiteral(".copie")));
+        QCOMPARE(resolve(false), own + u'/');
+        QCOMPARE(read(victim + QStringLiteral("/notes.txt")), QByteArray("à garder"));
+        QVERIFY(!QFileInfo::exists(victim + QStringLiteral("/Progressions")));
+        QVERIFY(!QFileInfo(own).isSymLink());
+        QCOMPARE(read(own + QStringLiteral("/Progressions/LEC_001.TXT")),
+                 QByteArray("ti   Le\xe7on 1\r\n"));
+        QDir(victim).removeRecursively();
     }
     void theNameComesFromTheVariable_data() {
         QTest::addColumn<QString>("variable");
