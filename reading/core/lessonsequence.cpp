@@ -6,6 +6,7 @@
 #include "lessonline.h"
 #include "logging.h"
 #include "resultsfile.h"
+#include "textfile.h"
 #include "tilvanocontext.h"
 #include "wordhelpers.h"
 
@@ -60,7 +61,8 @@ LessonSequence::Result LessonSequence::LanceLecon(const QString &lessonPath, int
         Services::dialogs().warning(
             QStringLiteral("Problème !"),
             QStringLiteral("Le résultat de la leçon n'a pas pu être écrit dans :\r\n") +
-                context_.folders.Chemin_Bilans + context_.Fichier_Bilan);
+                context_.folders.Chemin_Bilans + context_.Fichier_Bilan +
+                QStringLiteral("\r\n\r\nRaison : %1.").arg(TextFile::lastError()));
     }
     return result;
 }

@@ -197,7 +197,8 @@ void Form1::openLessons() {
     Appel_granules lessons(context_, *runner_, this);
     lessons.exec();
     placeFrames();
-    if (lessons.result() == QDialog::Accepted && lessons.lessonResult().recorded) {
+    // The lesson was done: its stars, even when its line could not be written.
+    if (lessons.result() == QDialog::Accepted && lessons.lessonResult().items > 0) {
         supportBilan_->showStars(ResultsFile::litStars(lessons.lessonResult().note),
                                  context_.folders.Chemin_Ressources);
         supportBilan_->Btn_FinBilan->setBitmap(Bitmap::ThumbsUp);

@@ -396,9 +396,9 @@ private Q_SLOTS:
             << QList<int>{1, -1} << false << QStringLiteral("ligne 3") << "Support_Bilan";
         QTest::addRow("every line refused")
             << QList<int>{-1, -1} << false << QStringLiteral("ligne 3") << "Support_Choix";
-        QTest::addRow("results line not written")
+        QTest::addRow("results line not written: the stars, then home")
             << QList<int>{0, 0} << true << QStringLiteral("n'a pas pu être écrit")
-            << "Support_Choix";
+            << "Support_Bilan";
     }
     void aMessageAfterTheLastLineLeavesTheProgramRunning() {
         QFETCH(QList<int>, wrong);
