@@ -65,8 +65,9 @@ void SupportChoixCode::propose(const QString &resultsFolder, RandomSource &rando
             const int second = random.uniform(0, 19);
             const QString code =
                 QString(LearnerCodes::kAlphabet.at(first)) + LearnerCodes::kAlphabet.at(second);
-            if (CodeUnique(code, slot) &&
-                !QFileInfo::exists(resultsFolder + code + QStringLiteral(".csv"))) {
+            // Anything at the code's name, a link that leads nowhere too, takes it.
+            const QFileInfo taken(resultsFolder + code + QStringLiteral(".csv"));
+            if (CodeUnique(code, slot) && !taken.exists() && !taken.isSymLink()) {
                 label->setText(code);
                 break;
             }

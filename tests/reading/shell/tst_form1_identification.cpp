@@ -178,6 +178,27 @@ private Q_SLOTS:
         QVERIFY(!visible(QStringLiteral("Support_ChoixCode")));
     }
 
+    // A link that leads nowhere stands at every code's name but four: only those
+    // four are proposed, never a code whose file could not be made.
+    void aLinkThatLeadsNowhereTakesItsCode() {
+        const QStringList free{QStringLiteral("0A"), QStringLiteral("MP"), QStringLiteral("T3"),
+                               QStringLiteral("R9")};
+        for (QChar a : QStringLiteral("0123456789ABCDEFMPRT")) {
+            for (QChar b : QStringLiteral("0123456789ABCDEFMPRT")) {
+                const QString code = QString(a) + b;
+                if (!free.contains(code)) {
+                    QVERIFY(QFile::link(bilans() + QStringLiteral("nulle-part/") + code,
+                                        bilans() + code + QStringLiteral(".csv")));
+                }
+            }
+        }
+        click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
+        for (int i = 0; i < 4; ++i) {
+            const QString code = child<ClickLabel>(QStringLiteral("Btn_Code(%1)").arg(i))->text();
+            QVERIFY2(free.contains(code), qPrintable(code));
+        }
+    }
+
     void aCodeTakenMeanwhileKeepsTheOtherChildsResults() {
         click(child<PictureBox>(QStringLiteral("Btn_ConnaitNon")));
         auto *slot = child<ClickLabel>(QStringLiteral("Btn_Code(1)"));
