@@ -9,6 +9,23 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A teacher's text of the exercise as the record holds it: its "|" are line ends;
+// cut after kMostLines lines or kMostCharacters characters, with "[…]" after it,
+// so that a record prints on a page or two whatever the file says.
+QString teachersText(const QString &written) {
+    constexpr int kMostLines = 20;
+    constexpr int kMostCharacters = 1500;
+    QStringList lines = written.split(u'|');
+    bool cut = lines.size() > kMostLines;
+    lines = lines.mid(0, kMostLines);
+    QString text = lines.join(kCrLf);
+    if (text.size() > kMostCharacters) {
+        text.truncate(kMostCharacters);
+        cut = true;
+    }
+    return cut ? text + QStringLiteral(" […]") : text;
+}
+
 QString line(const QString &text) {
     return text + kCrLf;
 }
@@ -112,11 +129,11 @@ QString opening(const QString &learner, const QDate &today, const QString &disci
     text += line(QStringLiteral("$[A]") + discipline + QStringLiteral(" - ") + titre);
     if (!competences.isEmpty()) {
         text += line(separator());
-        text += line(QStringLiteral("Compétences : ") + QString(competences).replace(u'|', kCrLf));
+        text += line(QStringLiteral("Compétences : ") + teachersText(competences));
     }
     if (!descriptif.isEmpty()) {
         text += line(separator());
-        text += line(QStringLiteral("Descriptif : ") + QString(descriptif).replace(u'|', kCrLf));
+        text += line(QStringLiteral("Descriptif : ") + teachersText(descriptif));
     }
     return text;
 }

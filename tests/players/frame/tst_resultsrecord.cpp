@@ -73,6 +73,21 @@ private Q_SLOTS:
         QCOMPARE(roundedUp(62.5), 63);
     }
 
+    // A teacher's text of 30,000 line ends prints on a page, cut and marked so.
+    void aHugeTeachersTextIsCut_data() {
+        QTest::addColumn<QString>("competences");
+        QTest::addRow("30,000 line ends") << QString(30000, u'|');
+        QTest::addRow("one long line") << QString(20000, u'a');
+    }
+    void aHugeTeachersTextIsCut() {
+        QFETCH(QString, competences);
+        const QString record = opening(QString(), QDate(2026, 12, 11), QStringLiteral("Lecture"),
+                                       QStringLiteral("Les sons"), competences, QString());
+        QVERIFY2(record.count(QStringLiteral("\r\n")) <= 24, qPrintable(record.left(200)));
+        QVERIFY(record.size() <= 1700);
+        QVERIFY(record.contains(QStringLiteral(" […]\r\n")));
+    }
+
     void openingLines() {
         QCOMPARE(opening(QString(), QDate(2026, 12, 11), QStringLiteral("Lecture"),
                          QStringLiteral("Les animaux"), QStringLiteral("lire|écrire"), QString()),
