@@ -18,12 +18,12 @@ class ProbedOpener : public DesktopDocumentOpener {
 public:
     QString application = QStringLiteral("libreoffice-calc.desktop");
     QList<QUrl> launched;
-    QStringList asked;
+    mutable QStringList asked;
     QStringList launchedWith;
 
 protected:
     QString defaultApplication(const QString &mimeType) const override {
-        const_cast<ProbedOpener *>(this)->asked.append(mimeType);
+        asked.append(mimeType);
         return application;
     }
     bool launch(const QUrl &url) override {
