@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "filelock.h"
 #include "fileservices.h"
 #include "logging.h"
 
@@ -38,6 +39,9 @@ bool failed(const QString &path, int error) {
     case ENOENT:
     case ENOTDIR:
         lastFailure = QStringLiteral("le dossier n'existe pas");
+        break;
+    case EBUSY:
+        lastFailure = QStringLiteral("un autre programme écrit ce fichier depuis trop longtemps");
         break;
     default:
         lastFailure = QString::fromLocal8Bit(std::strerror(error));
@@ -305,6 +309,12 @@ bool create(const QString &path, const QString &text) {
 }
 
 bool append(const QString &path, const QString &text) {
+    // Several programs may append to one file (a class on a school's server): one
+    // at a time, each at the end as it then is.
+    const FileLock lock(path);
+    if (!lock.mayWrite()) {
+        return failed(path, EBUSY);
+    }
     const int descriptor = ::open(QFile::encodeName(path).constData(),
                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {

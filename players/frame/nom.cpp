@@ -1,6 +1,8 @@
 #include "nom.h"
 
 #include "dialogs.h"
+#include "filelock.h"
+#include "learnerlist.h"
 #include "services.h"
 #include "symbolglyphs.h"
 #include "tempfolder.h"
@@ -72,11 +74,8 @@ Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
         button->setAutoDefault(button == btn_ajouter);
     }
 
-    for (const QString &line : TextFile::readLines(listPath())) {
-        if (!line.trimmed().isEmpty()) {
-            Liste_utilisateurs->addItem(line);
-        }
-    }
+    opened_ = namesOnDisk();
+    Liste_utilisateurs->addItems(opened_);
 
     connect(Saisie_nom, &QLineEdit::textChanged, this, [this](const QString &text) {
         btn_Ok->setEnabled(!text.isEmpty());
@@ -112,6 +111,16 @@ Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
 }
 
 Nom::~Nom() = default;
+
+QStringList Nom::namesOnDisk() const {
+    QStringList names;
+    for (const QString &line : TextFile::readLines(listPath())) {
+        if (!line.trimmed().isEmpty()) {
+            names.append(line);
+        }
+    }
+    return names;
+}
 
 void Nom::ajouter() {
     const QString name = Saisie_nom->text().trimmed();
@@ -157,7 +166,9 @@ void Nom::done(int result) {
         for (int row = 0; row < Liste_utilisateurs->count(); ++row) {
             names.append(Liste_utilisateurs->item(row)->text());
         }
-        const QString text = TextFile::joinLines(names);
+        // Another window may have changed the list meanwhile: its changes are kept.
+        const FileLock lock(listPath());
+        const QString text = TextFile::joinLines(LearnerList::merge(opened_, names, namesOnDisk()));
         const bool plain = TextFile::fitsWindows1252(text);
         // The Windows players read Windows-1252; a name it cannot hold keeps its letters.
         if (!(plain ? TextFile::write(listPath(), text) : TextFile::writeUtf8(listPath(), text))) {

@@ -3,6 +3,7 @@
 #include "centreddialog.h"
 
 #include <optional>
+#include <QStringList>
 
 class QLineEdit;
 class QListWidget;
@@ -36,8 +37,12 @@ protected:
 private:
     void ajouter();
     void removeSelected();
+    // The names of the list file, blank lines left out.
+    QStringList namesOnDisk() const;
 
     std::optional<QString> name_;
+    // The names when the window opened, to tell this window's changes from others'.
+    QStringList opened_;
     bool saved_ = false;
 };
 

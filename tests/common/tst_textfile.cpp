@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "textfile.h"
 
+#include <atomic>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,43 @@ private Q_SLOTS:
 
     // What a kill during a save left is removed at the next start, once old; a save
     // under way keeps its file, and nothing else is touched.
+    // Writers appending to one results file at once (a class on one server): every
+    // line is there once, whole, and each writer was told its line was written.
+    void writersAtOnceLoseNoLine() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("AB.csv"));
+        QVERIFY(TextFile::create(path, QStringLiteral("Num\tDate\r\n")));
+        constexpr int kWriters = 4;
+        constexpr int kLines = 150;
+        std::atomic<int> failures{0};
+        std::vector<std::thread> writers;
+        for (int writer = 0; writer < kWriters; ++writer) {
+            writers.emplace_back([&, writer] {
+                for (int line = 0; line < kLines; ++line) {
+                    if (!TextFile::append(path, QStringLiteral("%1\t%2\tune leçon entière\r\n")
+                                                    .arg(writer)
+                                                    .arg(line, 3, 10, QLatin1Char('0')))) {
+                        ++failures;
+                    }
+                }
+            });
+        }
+        for (std::thread &writer : writers) {
+            writer.join();
+        }
+        QCOMPARE(failures.load(), 0);
+        QStringList lines = TextFile::readLines(path);
+        QCOMPARE(lines.takeFirst(), QStringLiteral("Num\tDate"));
+        QCOMPARE(lines.size(), kWriters * kLines);
+        lines.removeDuplicates();
+        QCOMPARE(lines.size(), kWriters * kLines);
+        for (const QString &line : std::as_const(lines)) {
+            QVERIFY2(line.endsWith(QStringLiteral("\tune leçon entière")), qPrintable(line));
+        }
+        // No lock is left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AB.csv"});
+    }
+
     void leftoversOfCutWritesAreRemoved() {
         QTemporaryDir dir;
         const auto make = [&dir](const QString &name, int minutesAgo) {

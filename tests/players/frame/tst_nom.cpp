@@ -111,6 +111,26 @@ private Q_SLOTS:
         QVERIFY(dialogs->warnings.first().text.contains(TextFile::lastError()));
     }
 
+    // Two name windows open at once (two machines of a class): what each adds, and
+    // what each removes, is in the list once both are closed.
+    void twoWindowsAtOnceLoseNoName() {
+        Nom first{QString()};
+        Nom second{QString()};
+        first.show();
+        second.show();
+        type(second, QStringLiteral("David"));
+        QTest::mouseClick(second.btn_Ok, Qt::LeftButton);
+        type(first, QStringLiteral("Camille"));
+        first.Liste_utilisateurs->setCurrentRow(0); // Anna
+        QTest::keyClick(first.Saisie_nom, Qt::Key_Delete);
+        type(first, QStringLiteral("Camille"));
+        QTest::mouseClick(first.btn_Ok, Qt::LeftButton);
+        QStringList saved = TextFile::readLines(Nom::listPath());
+        saved.removeAll(QString());
+        saved.sort();
+        QCOMPARE(saved, (QStringList{"Camille", "David", "Paul"}));
+    }
+
     void cancellingStillSavesTheList() {
         Nom form{QString()};
         form.show();
