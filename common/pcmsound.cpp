@@ -120,17 +120,32 @@ std::shared_ptr<const PcmSound> decodeSndfile(SNDFILE *file, const SF_INFO &info
 // An mp3 begins with its encoder's delay: 576 samples of LAME's and 529 of the
 // decoder's, about 50 ms at 22 kHz. A file whose tag says so is trimmed by the
 // decoder; where the tag is missing (small files at a low rate have none) or was
-// not read, the usual delay is taken away when it holds nothing louder than the
-// encoder's pre-echo.
+// not read, the usual delay is taken away when the sound's onset comes where the
+// delay ends, with nothing but quiet before the encoder's pre-echo (which can be
+// loud before a harsh onset).
 void dropEncoderDelay(std::vector<float> &samples, int channels) {
     constexpr std::size_t kLameDelay = 576 + 529;
     constexpr std::size_t kOnsetSlack = 8; // the sound may begin a few samples early
-    constexpr float kPreEcho = 0.02F;      // -34 dB
-    const std::size_t head = std::min(samples.size(), kLameDelay * std::size_t(channels));
-    const std::size_t checked = std::min(head, (kLameDelay - kOnsetSlack) * std::size_t(channels));
-    if (std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(checked),
-                    [](float sample) { return std::abs(sample) < kPreEcho; })) {
-        samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(head));
+    constexpr std::size_t kGranule = 576;  // the encoder's pre-echo comes at most this early
+    const auto frames = std::size_t(std::max(channels, 1));
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    // The sound's onset: its first sample at a fifth of its peak.
+    const auto loud = std::find_if(samples.begin(), samples.end(),
+                                   [peak](float sample) { return std::abs(sample) >= peak / 5; });
+    const std::size_t onset = std::size_t(loud - samples.begin()) / frames;
+    if (onset < kLameDelay - kGranule || onset > kLameDelay + kOnsetSlack) {
+        return;
+    }
+    // Before the encoder's pre-echo, nothing but the quiet of its delay.
+    const std::size_t quiet = (kLameDelay - kGranule) * frames;
+    const float noise = std::max(0.02F, peak / 20);
+    if (std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(quiet),
+                    [noise](float sample) { return std::abs(sample) < noise; })) {
+        samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(std::min(
+                                                             samples.size(), kLameDelay * frames)));
     }
 }
 

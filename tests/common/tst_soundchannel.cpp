@@ -199,14 +199,22 @@ class TestSoundFiles : public QObject {
 private Q_SLOTS:
     void filesDecodeWholeAndStartAtOnce_data() {
         QTest::addColumn<QString>("name");
-        QTest::addRow("wav") << "mot.wav";
-        QTest::addRow("mp3, its encoder's silence dropped") << "mot.mp3";
-        QTest::addRow("capital extension") << "MOT2.MP3";
+        QTest::addColumn<QString>("wave");
+        QTest::addRow("wav") << "mot.wav"
+                             << "sine";
+        QTest::addRow("mp3, its encoder's silence dropped") << "mot.mp3"
+                                                            << "sine";
+        QTest::addRow("capital extension") << "MOT2.MP3"
+                                           << "sine";
+        // A harsh onset: the encoder's pre-echo before it is far louder than a sine's.
+        QTest::addRow("mp3 of a harsh sound") << "dur.mp3"
+                                              << "square";
     }
     void filesDecodeWholeAndStartAtOnce() {
         QFETCH(QString, name);
+        QFETCH(QString, wave);
         QString error;
-        const QString path = Fixtures::makeTone(dir_.path(), name, 0.5, &error);
+        const QString path = Fixtures::makeTone(dir_.path(), name, 0.5, &error, wave);
         QVERIFY2(!path.isEmpty(), qPrintable(error));
         const std::shared_ptr<const PcmSound> sound = PcmSound::decodeFile(path);
         QVERIFY(sound);

@@ -22,14 +22,14 @@ bool run(const QString &program, const QStringList &arguments, QString *error) {
 
 namespace Fixtures {
 
-QString makeTone(const QString &folder, const QString &name, double seconds, QString *error) {
+QString makeTone(const QString &folder, const QString &name, double seconds, QString *error,
+                 const QString &wave) {
     const QString wav =
         QDir(folder).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".tone.wav"));
     if (!run(QStringLiteral("sox"),
              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
               QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
-              wav, QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
-              QStringLiteral("440")},
+              wav, QStringLiteral("synth"), QString::number(seconds), wave, QStringLiteral("440")},
              error)) {
         return {};
     }

@@ -8,7 +8,8 @@
 // empty text (and a test failure message in *error) when the tools fail.
 namespace Fixtures {
 
-QString makeTone(const QString &folder, const QString &name, double seconds, QString *error);
+QString makeTone(const QString &folder, const QString &name, double seconds, QString *error,
+                 const QString &wave = QStringLiteral("sine"));
 // Puts QT_QPA_PLATFORM, HOME and the XDG folders of the test into a private folder.
 void isolateEnvironment();
 // Points $TMPDIR at a new empty folder (the previous one is removed first, so
