@@ -47,15 +47,9 @@ void checkSheet(ExerciseReport &report, const QString &parties) {
 void checkFile(const QString &programFolder, const QString &path, QList<Finding> &findings) {
     const ExerciseFile file = ExerciseFile::read(path);
     ExerciseReport report(programFolder, path, file, findings);
-    const QString refused = refusedFile(path, FileLimits::kText);
-    if (!refused.isEmpty()) {
-        report.fileFault(refused + QStringLiteral(" : il n'est pas lu."),
-                         ExerciseReport::Weight::Refuses);
-        return;
-    }
-    if (!FolderCheck::staysInside(programFolder, path)) {
-        report.fileFault(QStringLiteral("le fichier est un lien vers un fichier hors du dossier "
-                                        "vérifié : il n'est pas lu."));
+    const QString notRead = FolderCheck::whyNotRead(programFolder, path);
+    if (!notRead.isEmpty()) {
+        report.fileFault(notRead, ExerciseReport::Weight::Refuses);
         return;
     }
     QFile bytes(path);

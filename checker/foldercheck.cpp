@@ -1,6 +1,7 @@
 #include "foldercheck.h"
 
 #include "exercisecheck.h"
+#include "fileservices.h"
 #include "lessoncheck.h"
 
 #include <QDir>
@@ -45,10 +46,18 @@ Result check(const QString &given, const ScreenTable &screens) {
     return result;
 }
 
-bool staysInside(const QString &folder, const QString &path) {
+QString whyNotRead(const QString &folder, const QString &path) {
+    const QString refused = refusedFile(path, FileLimits::kText);
+    if (!refused.isEmpty()) {
+        return refused + QStringLiteral(" : il n'est pas lu.");
+    }
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString real = QFileInfo(path).canonicalFilePath();
-    return !root.isEmpty() && (real == root || real.startsWith(root + u'/'));
+    if (root.isEmpty() || (real != root && !real.startsWith(root + u'/'))) {
+        return QStringLiteral("le fichier est un lien vers un fichier hors du dossier vérifié : "
+                              "il n'est pas lu.");
+    }
+    return {};
 }
 
 } // namespace FolderCheck

@@ -18,8 +18,9 @@ struct Result {
 };
 
 Result check(const QString &given, const ScreenTable &screens);
-// Whether the file, links followed, lies inside the folder: the checker reads
-// nothing out of the folder it was given.
-bool staysInside(const QString &folder, const QString &path);
+// Why the checker does not read the file, in French, or empty when it does: no
+// regular file of at most a text's size, or a link that leads out of the folder it
+// was given.
+QString whyNotRead(const QString &folder, const QString &path);
 
 } // namespace FolderCheck

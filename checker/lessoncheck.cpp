@@ -65,14 +65,9 @@ void checkExercise(const TilvanoFolders &folders, const ScreenTable &screens, Le
 void checkLesson(const TilvanoFolders &folders, const ScreenTable &screens, const QString &path,
                  QList<Finding> &findings) {
     LessonReport report(folders, path, findings);
-    const QString refused = refusedFile(path, FileLimits::kText);
-    if (!refused.isEmpty()) {
-        report.fault(0, refused + QStringLiteral(" : il n'est pas lu."));
-        return;
-    }
-    if (!FolderCheck::staysInside(folders.Chemin_Appli, path)) {
-        report.fault(0, QStringLiteral("le fichier est un lien vers un fichier hors du dossier "
-                                       "vérifié : il n'est pas lu."));
+    const QString notRead = FolderCheck::whyNotRead(folders.Chemin_Appli, path);
+    if (!notRead.isEmpty()) {
+        report.fault(0, notRead);
         return;
     }
     QFile file(path);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <sys/stat.h>
 
 bool FichierExiste(const QString &path) {
@@ -39,6 +40,18 @@ QString refusedFile(const QString &path, qint64 limit) {
         return QStringLiteral("le fichier dépasse %1 Mo").arg(limit / (1024 * 1024));
     }
     return {};
+}
+
+QString unwritableReason(const QString &folder) {
+    QString existing = folder;
+    while (!existing.isEmpty() && !QFileInfo(existing).isDir()) {
+        existing = QFileInfo(existing).path();
+    }
+    const QStorageInfo disk(existing);
+    if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024) {
+        return QStringLiteral("le disque est plein");
+    }
+    return QStringLiteral("le dossier ne peut pas être écrit");
 }
 
 bool DossierExiste(const QString &path) {

@@ -17,6 +17,11 @@ constexpr qint64 kSound = 64 * 1024 * 1024;   // a sound
 // pipe or a device could block a program or never end.
 QString refusedFile(const QString &path, qint64 limit);
 
+// Why a file could not be written in the folder (or in the nearest folder above it
+// that exists), in French: "le disque est plein" when under a megabyte is left,
+// else "le dossier ne peut pas être écrit".
+QString unwritableReason(const QString &folder);
+
 // True when the path names an existing folder.
 bool DossierExiste(const QString &path);
 

@@ -2,6 +2,7 @@
 
 #include "coreservices.h"
 #include "dialogs.h"
+#include "fileservices.h"
 #include "windowsname.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 QString programFolder(const char *environmentVariable) {
     return ProgramFolder::resolve(
@@ -19,24 +19,6 @@ QString programFolder(const char *environmentVariable) {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
         [](const QString &folder) { return QFileInfo(folder).isWritable(); });
 }
-
-namespace {
-
-// Why nothing could be copied into the folder: a full disk, or a folder that
-// cannot be written.
-QString copyFailure(const QString &folder) {
-    QString existing = folder;
-    while (!existing.isEmpty() && !QFileInfo(existing).isDir()) {
-        existing = QFileInfo(existing).path();
-    }
-    const QStorageInfo disk(existing);
-    if (disk.isValid() && disk.bytesAvailable() < 1024 * 1024) {
-        return QStringLiteral("le disque est plein");
-    }
-    return QStringLiteral("le dossier ne peut pas être écrit");
-}
-
-} // namespace
 
 namespace ProgramFolder {
 
@@ -73,7 +55,7 @@ QString resolve(const QString &chosen, const QString &executableFolder, const QS
                            "mais les noms et les résultats des élèves ne pourront pas être "
                            "enregistrés. Libérez de la place ou demandez l'accès à ce dossier, "
                            "puis relancez le programme.")
-                .arg(QDir::toNativeSeparators(own), copyFailure(userDataFolder)));
+                .arg(QDir::toNativeSeparators(own), unwritableReason(userDataFolder)));
     }
     return withTrailingSlash(QFileInfo(own).isDir() ? own : installed);
 }

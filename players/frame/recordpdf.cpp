@@ -1,5 +1,6 @@
 #include "recordpdf.h"
 
+#include "fileservices.h"
 #include "logging.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -25,16 +25,8 @@ bool isWhole(const QString &path) {
     return file.readAll().contains("%%EOF");
 }
 
-QString reasonFor(const QString &folder) {
-    const QStorageInfo disk(folder);
-    if (disk.isValid() && disk.bytesAvailable() < 64 * 1024) {
-        return QStringLiteral("le disque est plein");
-    }
-    return QStringLiteral("le dossier ne peut pas être écrit");
-}
-
 bool fail(const QString &folder, const QString &temporary) {
-    lastError_ = reasonFor(folder);
+    lastError_ = unwritableReason(folder);
     qCWarning(lcFiles, "bilan non enregistré dans %s : %s", qUtf8Printable(folder),
               qUtf8Printable(lastError_));
     if (!temporary.isEmpty()) {
