@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
   cups cups-client cups-bsd printer-driver-cups-pdf
+  samba smbnetfs
 )
 
 missing=()

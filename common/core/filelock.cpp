@@ -1,42 +1,158 @@
 #include "filelock.h"
 
+#include "busyretry.h"
 #include "logging.h"
 
+#include <csignal>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QString lockPath(const QString &path) {
+QString lockPathOf(const QString &path) {
     const QFileInfo file(path);
     return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".verrou");
 }
 
-} // namespace
+// The lock's holder, named by the folder inside the lock: "<pid>_<machine>_<token>".
+struct Holder {
+    qint64 pid = 0;
+    QString machine;
+    QByteArray token;
+    QString entry;
+};
 
-FileLock::FileLock(const QString &path, int waitMs)
-    : lock_(std::make_unique<QLockFile>(lockPath(path))) {
-    // No write holds a lock this long: an older lock was left by a machine that
-    // stopped during its write.
-    lock_->setStaleLockTime(30 * 1000);
-    held_ = lock_->tryLock(waitMs);
-    if (!held_ && lock_->error() == QLockFile::PermissionError) {
-        // A folder where no lock can be made: nobody can take turns there, and the
-        // write goes on as it would alone.
-        writable_ = false;
-        return;
+Holder readHolder(const QString &lockPath) {
+    Holder holder;
+    const QStringList entries = QDir(lockPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                         QDir::Hidden | QDir::System);
+    if (entries.isEmpty()) {
+        return holder;
     }
-    if (!held_) {
-        qCWarning(lcFiles).noquote() << "fichier occupé :" << path;
+    holder.entry = entries.first();
+    const QStringList parts = holder.entry.split(u'_');
+    if (parts.size() == 3) {
+        holder.pid = parts.at(0).toLongLong();
+        holder.machine = parts.at(1);
+        holder.token = parts.at(2).toLatin1();
+    }
+    return holder;
+}
+
+bool diedHere(const Holder &holder) {
+    return holder.machine == QSysInfo::machineHostName() && holder.pid > 0 &&
+           ::kill(pid_t(holder.pid), 0) != 0 && errno == ESRCH;
+}
+
+int removeFolder(const QString &path) {
+    return retryWhileBusy([&path] { return ::rmdir(QFile::encodeName(path).constData()); });
+}
+
+// Removes a lock moved aside: its holder's folder, then itself (a lock file of an
+// older version of the suite is a plain file).
+void removeLock(const QString &path) {
+    const Holder holder = readHolder(path);
+    if (!holder.entry.isEmpty()) {
+        removeFolder(path + u'/' + holder.entry);
+    }
+    if (removeFolder(path) != 0 && errno == ENOTDIR) {
+        retryWhileBusy([&path] { return ::unlink(QFile::encodeName(path).constData()); });
     }
 }
 
+} // namespace
+
+FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
+    : lockPath_(lockPathOf(path)),
+      token_(QByteArray::number(QRandomGenerator::system()->generate64(), 16)) {
+    const QDeadlineTimer deadline(wait);
+    QByteArray seenToken;
+    QElapsedTimer seenFor;
+    while (!(held_ = tryCreate()) && !noLock_) {
+        const Holder holder = readHolder(lockPath_);
+        // A holder that does not show this time (the server answered nothing) is
+        // not a new one.
+        const bool newHolder = !holder.token.isEmpty() && holder.token != seenToken;
+        if (newHolder || !seenFor.isValid()) {
+            seenToken = holder.token;
+            seenFor.start();
+        }
+        if (diedHere(holder) || seenFor.elapsed() > kStale.count()) {
+            takeOver(holder.token);
+            seenFor.invalidate();
+            continue;
+        }
+        if (deadline.hasExpired()) {
+            qCWarning(lcFiles).noquote() << "fichier occupé :" << path;
+            return;
+        }
+        // Writes last milliseconds: a writer tries again after a few, at a random
+        // moment so that the waiting ones do not all come back together.
+        QThread::usleep(1000 * QRandomGenerator::global()->bounded(2, 12));
+    }
+}
+
+QString FileLock::holderPath() const {
+    return lockPath_ + u'/' + QString::number(QCoreApplication::applicationPid()) + u'_' +
+           QSysInfo::machineHostName() + u'_' + QString::fromLatin1(token_);
+}
+
+bool FileLock::tryCreate() {
+    // Making a folder is the one step that a school's server does for one client
+    // alone when several ask at once, whatever client the machines use: an
+    // exclusive create of a file is not, through some of them.
+    if (::mkdir(QFile::encodeName(lockPath_).constData(), 0755) != 0) {
+        // Taken (some clients answer a taken name with EIO or EBUSY while another
+        // makes it); else a folder where no lock can be made: nobody can take turns
+        // there, and the write goes on as it would alone.
+        noLock_ = errno != EEXIST && errno != EIO && errno != EBUSY;
+        return false;
+    }
+    // Who holds it, for the others to see when it is left.
+    ::mkdir(QFile::encodeName(holderPath()).constData(), 0755);
+    return true;
+}
+
+void FileLock::takeOver(const QByteArray &token) {
+    // The lock is moved aside before it is removed: of several writers who saw it
+    // left, one moves it; if what was moved is a new lock that another writer made
+    // meanwhile, it is put back.
+    const QString aside = lockPath_ + u'.' + QString::fromLatin1(token_);
+    if (retryWhileBusy([&] {
+            return ::rename(QFile::encodeName(lockPath_).constData(),
+                            QFile::encodeName(aside).constData());
+        }) != 0) {
+        return;
+    }
+    if (readHolder(aside).token != token) {
+        retryWhileBusy([&] {
+            return ::rename(QFile::encodeName(aside).constData(),
+                            QFile::encodeName(lockPath_).constData());
+        });
+        return;
+    }
+    removeLock(aside);
+    qCInfo(lcFiles).noquote() << "verrou abandonné repris :" << lockPath_;
+}
+
 bool FileLock::mayWrite() const {
-    return held_ || !writable_;
+    return held_ || noLock_;
 }
 
 FileLock::~FileLock() {
     if (held_) {
-        lock_->unlock();
+        removeFolder(holderPath());
+        if (removeFolder(lockPath_) != 0) {
+            qCWarning(lcFiles).noquote() << "verrou non retiré :" << lockPath_;
+        }
     }
 }

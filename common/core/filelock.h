@@ -1,19 +1,25 @@
 #pragma once
 
-#include <memory>
+#include <chrono>
 #include <QString>
 
-class QLockFile;
-
-// A lock on a shared file for the time of one write, held in a hidden file beside
-// it (".<name>.verrou") that names the process and its machine, so that several
-// programs on several machines of a school, writing to one folder of its server,
-// take turns. A lock whose holder died on this machine, or that is older than a
-// write can last, is taken over.
+// A lock on a shared file for the time of one write: a hidden folder beside it
+// (".<name>.verrou"), holding one folder that names the process, its machine and a
+// token of the lock's own ("<pid>_<machine>_<token>"), so that several programs on several machines
+// of a school, writing to one folder of its server, take turns. A lock whose holder died on this
+// machine is taken over at once; any other, once the same lock has been seen for longer than a
+// write can last (kStale), measured by this machine's own clock (the server's and the other
+// machines' clocks may differ).
 class FileLock {
 public:
-    // Waits for the lock at most `waitMs`.
-    explicit FileLock(const QString &path, int waitMs = 5000);
+    // No write holds its lock this long.
+    static constexpr std::chrono::milliseconds kStale{10000};
+    // How long a writer waits at most by default: long enough for a lock left by a
+    // machine that stopped during its write to be taken over, then for the writers
+    // who waited with this one to write in turn, so that no write fails for it.
+    static constexpr std::chrono::milliseconds kWait{30000};
+
+    explicit FileLock(const QString &path, std::chrono::milliseconds wait = kWait);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
@@ -23,7 +29,17 @@ public:
     bool mayWrite() const;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    // The lock made: true when made, false when another holds it; `noLock_` when
+    // the folder takes none.
+    bool tryCreate();
+    QString holderPath() const;
+    // Takes away the lock whose holder has `token`, left by a writer that stopped.
+    void takeOver(const QByteArray &token);
+
+    QString lockPath_;
+    QByteArray token_;
     bool held_ = false;
-    bool writable_ = true;
+    bool noLock_ = false;
 };
+
+static_assert(FileLock::kWait > FileLock::kStale);

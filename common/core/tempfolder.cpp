@@ -6,19 +6,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// $XDG_CACHE_HOME (or ~/.cache) + "/readingsuite", made private when it is new.
+// This machine's name, as a folder name.
+QString machineFolderName() {
+    QString name = QSysInfo::machineHostName();
+    name.replace(u'/', u'_');
+    return name.isEmpty() || name.startsWith(u'.') ? QStringLiteral("poste") : name;
+}
+
+// $XDG_CACHE_HOME (or ~/.cache) + "/readingsuite/<machine>", made private when new.
+// A home folder on the school's server is the same on every machine, and what is
+// handed over between two programs stays with the machine they run on.
 QString cacheFolder() {
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (cache.isEmpty()) {
         cache = QDir::homePath() + QStringLiteral("/.cache");
     }
     QDir().mkpath(cache);
-    const QString folder = cache + QStringLiteral("/readingsuite");
+    const QString suite = cache + QStringLiteral("/readingsuite");
+    ::mkdir(QFile::encodeName(suite).constData(), 0700);
+    if (!isOwnFolder(suite)) {
+        return suite;
+    }
+    const QString folder = suite + u'/' + machineFolderName();
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return folder;
 }

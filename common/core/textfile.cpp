@@ -1,5 +1,6 @@
 #include "textfile.h"
 
+#include "busyretry.h"
 #include "filelock.h"
 #include "fileservices.h"
 #include "logging.h"
@@ -152,6 +153,17 @@ bool writeAll(int descriptor, const QByteArray &bytes) {
     return true;
 }
 
+// The file's size as its server has it now, not as this machine last saw it (a
+// file on a school's server that another machine has just written); -1 on failure.
+off_t freshSize(int descriptor) {
+    struct statx info {};
+    if (::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &info) == 0) {
+        return off_t(info.stx_size);
+    }
+    struct stat plain {};
+    return ::fstat(descriptor, &plain) == 0 ? plain.st_size : -1;
+}
+
 mode_t currentUmask() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -239,6 +251,9 @@ QByteArray readBytes(const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
+    // Another machine may have just replaced the file: its size is asked of the
+    // server, so that the read is not cut at the size this machine remembers.
+    freshSize(file.handle());
     return file.read(FileLimits::kText);
 }
 
@@ -284,7 +299,8 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
     int error = whole ? 0 : errno;
     const bool closed = ::close(descriptor) == 0;
     error = error != 0 || closed ? error : errno;
-    if (!whole || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+    if (!whole || !closed ||
+        retryWhileBusy([&] { return ::rename(temporary.constData(), target.constData()); }) != 0) {
         error = error != 0 ? error : errno;
         ::unlink(temporary.constData());
         return failed(path, error);
@@ -293,8 +309,10 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
 }
 
 bool create(const QString &path, const QString &text) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = retryWhileBusy([&name] {
+        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    });
     if (descriptor < 0) {
         return failed(path, errno);
     }
@@ -308,6 +326,15 @@ bool create(const QString &path, const QString &text) {
     return true;
 }
 
+bool update(const QString &path, const std::function<QString(const QString &)> &change) {
+    const FileLock lock(path);
+    if (!lock.mayWrite()) {
+        return failed(path, EBUSY);
+    }
+    const QString text = change(read(path));
+    return fitsWindows1252(text) ? write(path, text) : writeUtf8(path, text);
+}
+
 bool append(const QString &path, const QString &text) {
     // Several programs may append to one file (a class on a school's server): one
     // at a time, each at the end as it then is.
@@ -315,13 +342,14 @@ bool append(const QString &path, const QString &text) {
     if (!lock.mayWrite()) {
         return failed(path, EBUSY);
     }
-    const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = retryWhileBusy([&name] {
+        return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    });
     if (descriptor < 0) {
         return failed(path, errno);
     }
-    struct stat info {};
-    const off_t former = ::fstat(descriptor, &info) == 0 ? info.st_size : -1;
+    const off_t former = freshSize(descriptor);
     QByteArray bytes = encode(text);
     // A line torn by an earlier failure is ended, so that this one stands alone.
     char last = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,12 @@ bool fitsWindows1252(const QString &text);
 // Creates a new file with the text; false when a file (or a link) of that name
 // already exists or the text cannot be written whole.
 [[nodiscard]] bool create(const QString &path, const QString &text);
+// Replaces the file's text by what `change` makes of the text on the disk, read and
+// written under the file's lock, so that writers on other machines take turns and
+// none loses what another wrote meanwhile. Written in Windows-1252 when every
+// letter fits, else in UTF-8.
+[[nodiscard]] bool update(const QString &path,
+                          const std::function<QString(const QString &)> &change);
 // Adds the text at the end of the file, creating it when missing, on a line of its
 // own, and on the disk before it returns; a failure leaves the file as it was.
 // A link is not followed.

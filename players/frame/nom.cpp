@@ -1,7 +1,6 @@
 #include "nom.h"
 
 #include "dialogs.h"
-#include "filelock.h"
 #include "learnerlist.h"
 #include "services.h"
 #include "symbolglyphs.h"
@@ -74,7 +73,7 @@ Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
         button->setAutoDefault(button == btn_ajouter);
     }
 
-    opened_ = namesOnDisk();
+    opened_ = LearnerList::read(listPath());
     Liste_utilisateurs->addItems(opened_);
 
     connect(Saisie_nom, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -111,16 +110,6 @@ Nom::Nom(const QString &incoming, QWidget *parent) : CentredDialog(parent) {
 }
 
 Nom::~Nom() = default;
-
-QStringList Nom::namesOnDisk() const {
-    QStringList names;
-    for (const QString &line : TextFile::readLines(listPath())) {
-        if (!line.trimmed().isEmpty()) {
-            names.append(line);
-        }
-    }
-    return names;
-}
 
 void Nom::ajouter() {
     const QString name = Saisie_nom->text().trimmed();
@@ -167,17 +156,15 @@ void Nom::done(int result) {
             names.append(Liste_utilisateurs->item(row)->text());
         }
         // Another window may have changed the list meanwhile: its changes are kept.
-        const FileLock lock(listPath());
-        const QString text = TextFile::joinLines(LearnerList::merge(opened_, names, namesOnDisk()));
-        const bool plain = TextFile::fitsWindows1252(text);
-        // The Windows players read Windows-1252; a name it cannot hold keeps its letters.
-        if (!(plain ? TextFile::write(listPath(), text) : TextFile::writeUtf8(listPath(), text))) {
+        if (!LearnerList::save(listPath(), opened_, names)) {
             Services::dialogs().warning(
                 windowTitle(),
                 QStringLiteral("La liste des noms n'a pas pu être enregistrée dans :\n%1\n\n"
                                "Raison : %2.")
                     .arg(QDir::toNativeSeparators(listPath()), TextFile::lastError()));
-        } else if (!plain) {
+        } else if (!TextFile::fitsWindows1252(TextFile::read(listPath()))) {
+            // The Windows players read Windows-1252; a name it cannot hold keeps its
+            // letters.
             Services::dialogs().information(
                 windowTitle(),
                 QStringLiteral("Un nom de la liste a des lettres que les anciens programmes ne "

@@ -38,7 +38,6 @@ private:
     void ajouter();
     void removeSelected();
     // The names of the list file, blank lines left out.
-    QStringList namesOnDisk() const;
 
     std::optional<QString> name_;
     // The names when the window opened, to tell this window's changes from others'.

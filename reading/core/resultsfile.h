@@ -10,7 +10,8 @@
 namespace ResultsFile {
 
 QString headerLine();
-// Creates the file with its header line alone, replacing any file of that name.
+// Creates the file with its header line alone; false when a file (or link) of that
+// name exists: the code is taken, on this machine or another.
 bool create(const QString &path);
 // Appends the lesson number (list position + 1, three digits) and the text as one line.
 bool EcritBilan(const QString &path, int listPosition, const QString &text);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -74,8 +76,12 @@ private Q_SLOTS:
 
     void withoutEitherTheCacheFolderIsStableAndPrivate() {
         const QString folder = DossierTemp();
-        QCOMPARE(folder, qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/readingsuite/"));
+        // One folder a machine: a home on the school's server is shared by many.
+        QCOMPARE(folder, qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/readingsuite/") +
+                             QSysInfo::machineHostName() + u'/');
         QCOMPARE(modeOf(folder) & 0777, mode_t(0700));
+        QCOMPARE(modeOf(QFileInfo(folder + QStringLiteral("..")).canonicalFilePath()) & 0777,
+                 mode_t(0700));
         QCOMPARE(DossierTemp(), folder);
         QVERIFY(dialogs_->warnings.isEmpty());
     }

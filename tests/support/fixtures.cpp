@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +52,11 @@ void freshTempFolder(std::unique_ptr<QTemporaryDir> &folder) {
     qunsetenv("TMPDIR");
     folder = std::make_unique<QTemporaryDir>();
     qputenv("TMPDIR", QFile::encodeName(folder->path()));
+}
+
+bool writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 void isolateEnvironment() {

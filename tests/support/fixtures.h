@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,6 +11,8 @@ namespace Fixtures {
 
 QString makeTone(const QString &folder, const QString &name, double seconds, QString *error,
                  const QString &wave = QStringLiteral("sine"));
+// Writes the bytes as the whole file; false when it cannot.
+bool writeFile(const QString &path, const QByteArray &content);
 // Puts QT_QPA_PLATFORM, HOME and the XDG folders of the test into a private folder.
 void isolateEnvironment();
 // Points $TMPDIR at a new empty folder (the previous one is removed first, so

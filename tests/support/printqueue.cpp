@@ -1,5 +1,7 @@
 #include "printqueue.h"
 
+#include "fixtures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,11 +15,6 @@ const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
 const QString kBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
 const QString kPrinter = QStringLiteral("TilvanoPDF");
-
-bool writeFile(const QString &path, const QByteArray &content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 } // namespace
 
@@ -87,9 +84,9 @@ bool PrivatePrintQueue::start(QString *error) {
     // this queue's PDF files go to its own folder.
     const QString instance = QStringLiteral("tilvanotest%1").arg(getpid());
     instanceConf_ = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance);
-    if (!writeFile(root + QStringLiteral("/etc/cupsd.conf"), conf) ||
-        !writeFile(root + QStringLiteral("/etc/cups-files.conf"), files) ||
-        !writeFile(instanceConf_, "Out " + r + "/out\nGrp root\n")) {
+    if (!Fixtures::writeFile(root + QStringLiteral("/etc/cupsd.conf"), conf) ||
+        !Fixtures::writeFile(root + QStringLiteral("/etc/cups-files.conf"), files) ||
+        !Fixtures::writeFile(instanceConf_, "Out " + r + "/out\nGrp root\n")) {
         *error = QStringLiteral("the print queue's settings cannot be written");
         return false;
     }

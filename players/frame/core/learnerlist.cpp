@@ -1,9 +1,10 @@
 #include "learnerlist.h"
 
+#include "textfile.h"
+
 namespace LearnerList {
 
-QStringList merge(const QStringList &opened, const QStringList &edited,
-                  const QStringList &onDisk) {
+QStringList merge(const QStringList &opened, const QStringList &edited, const QStringList &onDisk) {
     QStringList merged;
     for (const QString &name : edited) {
         const bool removedElsewhere = opened.contains(name) && !onDisk.contains(name);
@@ -18,6 +19,30 @@ QStringList merge(const QStringList &opened, const QStringList &edited,
         }
     }
     return merged;
+}
+
+namespace {
+
+QStringList names(const QStringList &lines) {
+    QStringList names;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty()) {
+            names.append(line);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList read(const QString &path) {
+    return names(TextFile::readLines(path));
+}
+
+bool save(const QString &path, const QStringList &opened, const QStringList &edited) {
+    return TextFile::update(path, [&](const QString &onDisk) {
+        return TextFile::joinLines(merge(opened, edited, names(TextFile::splitLines(onDisk))));
+    });
 }
 
 } // namespace LearnerList

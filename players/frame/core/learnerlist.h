@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The learners' names of a player's list, which several name windows (on several
@@ -10,5 +11,13 @@ namespace LearnerList {
 // file now holding `onDisk`: this window's names, but those that another window
 // removed meanwhile, then the names that others added meanwhile; none twice.
 QStringList merge(const QStringList &opened, const QStringList &edited, const QStringList &onDisk);
+
+// The names of the list file: its lines that are not blank.
+QStringList read(const QString &path);
+// Writes the list as a window that opened on `opened` leaves it, merged under the
+// file's lock with what the file holds then; false when it cannot be written
+// (TextFile::lastError says why). In UTF-8 when a name needs more than
+// Windows-1252.
+[[nodiscard]] bool save(const QString &path, const QStringList &opened, const QStringList &edited);
 
 } // namespace LearnerList

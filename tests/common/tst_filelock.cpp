@@ -1,0 +1,115 @@
+#include "filelock.h"
+#include "testmain.h"
+#include "textfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <sys/time.h>
+#include <thread>
+
+// The lock beside a shared file, as the programs of several machines meet it on a
+// school's server.
+class TestFileLock : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString results() const { return dir_.filePath(QStringLiteral("AB.csv")); }
+    QString lockOf() const { return dir_.filePath(QStringLiteral(".AB.csv.verrou")); }
+
+    // A lock as a program on `host` leaves it, dated `secondsAgo`.
+    void plantLock(qint64 pid, const QString &host, int secondsAgo) const {
+        QVERIFY(QDir().mkpath(lockOf() + QStringLiteral("/%1_%2_1a2b3c").arg(pid).arg(host)));
+        const timeval past[2] = {{::time(nullptr) - secondsAgo, 0},
+                                 {::time(nullptr) - secondsAgo, 0}};
+        QCOMPARE(::utimes(QFile::encodeName(lockOf()).constData(), past), 0);
+    }
+
+    static qint64 deadPid() {
+        QProcess done;
+        done.start(QStringLiteral("true"), {});
+        done.waitForFinished();
+        return done.processId() != 0 ? done.processId() : 999999;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QDir(lockOf()).removeRecursively();
+        QVERIFY(TextFile::create(results(), QStringLiteral("Num\tNote\r\n")));
+    }
+    void cleanup() { QFile::remove(results()); }
+
+    void aLiveLockOfAnotherMachineIsWaitedForThenRefused() {
+        plantLock(4242, QStringLiteral("autre-poste"), 0);
+        QElapsedTimer waited;
+        waited.start();
+        const FileLock lock(results(), std::chrono::milliseconds(400));
+        QVERIFY(!lock.mayWrite());
+        QVERIFY(waited.elapsed() >= 400);
+        QVERIFY(QFileInfo(lockOf()).isDir());
+    }
+
+    void aLockOfAnotherMachineIsTakenOnceItsWriterHasDone() {
+        plantLock(4242, QStringLiteral("autre-poste"), 0);
+        std::thread otherMachine([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QDir(lockOf()).removeRecursively();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        const bool written = TextFile::append(results(), QStringLiteral("001\t09,00\r\n"));
+        otherMachine.join();
+        QVERIFY(written);
+        QVERIFY(waited.elapsed() >= 300);
+        // Tried again within milliseconds, not after a long pause.
+        QVERIFY2(waited.elapsed() < 600, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(TextFile::readLines(results()), (QStringList{"Num\tNote", "001\t09,00"}));
+    }
+
+    // A lock that no writer holds any longer is taken over: at once when its writer
+    // died on this machine; when another machine's, once it has stayed there longer
+    // than a write can last, by this machine's clock.
+    void aLeftLockIsTakenOver_data() {
+        QTest::addColumn<qint64>("pid");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("atMostMs");
+        QTest::addRow("its writer died on this machine")
+            << deadPid() << QSysInfo::machineHostName() << 0 << 1000;
+        const int stale = int(FileLock::kStale.count());
+        QTest::addRow("another machine stopped during its write")
+            << qint64(4242) << QStringLiteral("autre-poste") << stale << stale + 1000;
+    }
+    void aLeftLockIsTakenOver() {
+        QFETCH(qint64, pid);
+        QFETCH(QString, host);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, atMostMs);
+        plantLock(pid, host, 0);
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(TextFile::append(results(), QStringLiteral("001\t09,00\r\n")));
+        QVERIFY2(waited.elapsed() >= atLeastMs && waited.elapsed() <= atMostMs,
+                 qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(TextFile::readLines(results()).size(), 2);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AB.csv"});
+    }
+
+    // The date of a lock file is the server's, or another machine's: a clock that
+    // is late or early never makes a lock in use look left.
+    void theDateOfALockIsNotTrusted() {
+        plantLock(4242, QStringLiteral("autre-poste"), 3600);
+        const FileLock lock(results(), std::chrono::milliseconds(400));
+        QVERIFY(!lock.mayWrite());
+        QVERIFY(QFileInfo(lockOf()).isDir());
+    }
+};
+
+SUITE_TEST_GUILESS_MAIN(TestFileLock)
+#include "tst_filelock.moc"
