@@ -4,9 +4,10 @@
 #include "logging.h"
 
 #include <csignal>
+#include <dirent.h>
+#include <optional>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +32,22 @@ struct Holder {
     QString entry;
 };
 
-Holder readHolder(const QString &lockPath) {
-    Holder holder;
-    const QStringList entries = QDir(lockPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                         QDir::Hidden | QDir::System);
-    if (entries.isEmpty()) {
-        return holder;
+// The lock's holder; nothing when the lock cannot be looked into (it has just
+// gone, or the server did not answer), an empty holder when it holds none yet.
+std::optional<Holder> readHolder(const QString &lockPath) {
+    DIR *folder = ::opendir(QFile::encodeName(lockPath).constData());
+    if (folder == nullptr) {
+        return std::nullopt;
     }
-    holder.entry = entries.first();
+    Holder holder;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != u"." && name != u"..") {
+            holder.entry = name;
+            break;
+        }
+    }
+    ::closedir(folder);
     const QStringList parts = holder.entry.split(u'_');
     if (parts.size() == 3) {
         holder.pid = parts.at(0).toLongLong();
@@ -60,9 +69,9 @@ int removeFolder(const QString &path) {
 // Removes a lock moved aside: its holder's folder, then itself (a lock file of an
 // older version of the suite is a plain file).
 void removeLock(const QString &path) {
-    const Holder holder = readHolder(path);
-    if (!holder.entry.isEmpty()) {
-        removeFolder(path + u'/' + holder.entry);
+    const std::optional<Holder> holder = readHolder(path);
+    if (holder && !holder->entry.isEmpty()) {
+        removeFolder(path + u'/' + holder->entry);
     }
     if (removeFolder(path) != 0 && errno == ENOTDIR) {
         retryWhileBusy([&path] { return ::unlink(QFile::encodeName(path).constData()); });
@@ -77,19 +86,27 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
     const QDeadlineTimer deadline(wait);
     QByteArray seenToken;
     QElapsedTimer seenFor;
+    QElapsedTimer lookedAt;
     while (!(held_ = tryCreate()) && !noLock_) {
-        const Holder holder = readHolder(lockPath_);
-        // A holder that does not show this time (the server answered nothing) is
-        // not a new one.
-        const bool newHolder = !holder.token.isEmpty() && holder.token != seenToken;
-        if (newHolder || !seenFor.isValid()) {
-            seenToken = holder.token;
-            seenFor.start();
-        }
-        if (diedHere(holder) || seenFor.elapsed() > kStale.count()) {
-            takeOver(holder.token);
-            seenFor.invalidate();
-            continue;
+        // Who holds the lock is looked at once a second, from the second second of
+        // the wait: most waits end sooner, and looking into a lock that its holder
+        // is removing can take a school's server a long moment.
+        if (!lookedAt.isValid()) {
+            lookedAt.start();
+        } else if (lookedAt.elapsed() >= kLookEvery.count()) {
+            lookedAt.restart();
+            // A lock that cannot be looked into this time tells nothing.
+            if (const std::optional<Holder> holder = readHolder(lockPath_)) {
+                if (holder->token != seenToken || !seenFor.isValid()) {
+                    seenToken = holder->token;
+                    seenFor.start();
+                }
+                if (diedHere(*holder) || seenFor.elapsed() > kStale.count()) {
+                    takeOver(holder->token);
+                    seenFor.invalidate();
+                    continue;
+                }
+            }
         }
         if (deadline.hasExpired()) {
             qCWarning(lcFiles).noquote() << "fichier occupé :" << path;
@@ -133,7 +150,8 @@ void FileLock::takeOver(const QByteArray &token) {
         }) != 0) {
         return;
     }
-    if (readHolder(aside).token != token) {
+    const std::optional<Holder> moved = readHolder(aside);
+    if (!moved || moved->token != token) {
         retryWhileBusy([&] {
             return ::rename(QFile::encodeName(aside).constData(),
                             QFile::encodeName(lockPath_).constData());

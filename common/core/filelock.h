@@ -18,6 +18,8 @@ public:
     // machine that stopped during its write to be taken over, then for the writers
     // who waited with this one to write in turn, so that no write fails for it.
     static constexpr std::chrono::milliseconds kWait{30000};
+    // How often a waiting writer looks at who holds the lock.
+    static constexpr std::chrono::milliseconds kLookEvery{1000};
 
     explicit FileLock(const QString &path, std::chrono::milliseconds wait = kWait);
     ~FileLock();

@@ -309,6 +309,12 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
 }
 
 bool create(const QString &path, const QString &text) {
+    // Under the file's lock: some clients of a school's server let two machines
+    // that create one file at the same moment both believe they made it.
+    const FileLock lock(path);
+    if (!lock.mayWrite()) {
+        return failed(path, EBUSY);
+    }
     const QByteArray name = QFile::encodeName(path);
     const int descriptor = retryWhileBusy([&name] {
         return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -72,10 +72,12 @@ struct ClassRun::Machine {
 };
 
 QString ClassReport::summary() const {
-    return QStringLiteral("%1 postes (%2 arrêtés net) en %3 s : %4 lignes de résultats, %5 "
-                          "perdues, %6 déchirées, %7 en double, %8 inconnues, %9 écritures "
-                          "refusées ; %10 noms, %11 perdus, %12 en double ; %13 codes pris deux "
-                          "fois ; écriture la plus lente %14 ms sur %15")
+    return QStringLiteral(
+               "%1 postes (%2 arrêtés net) en %3 s : %4 lignes de résultats, %5 "
+               "perdues, %6 déchirées, %7 en double, %8 inconnues, %9 écritures "
+               "refusées ; %10 noms, %11 perdus, %12 en double ; %13 codes pris deux "
+               "fois ; écritures : %15, médiane %16 ms, 99 sur 100 en %17 ms au plus, la plus "
+               "lente %14 ms%18")
         .arg(machines)
         .arg(killed)
         .arg(seconds, 0, 'f', 1)
@@ -90,7 +92,10 @@ QString ClassReport::summary() const {
         .arg(namesTwice)
         .arg(codesTwice)
         .arg(slowestMs, 0, 'f', 1)
-        .arg(appends);
+        .arg(appends)
+        .arg(medianMs, 0, 'f', 1)
+        .arg(p99Ms, 0, 'f', 1)
+        .arg(problem.isEmpty() ? QString() : QStringLiteral(" ; ") + problem);
 }
 
 ClassRun::ClassRun(const QString &machineProgram, const QString &server)
@@ -204,14 +209,11 @@ void ClassRun::check(const std::vector<Machine> &machines, ClassReport &report) 
     report.namesTwice = int(names.size() - QSet<QString>(names.begin(), names.end()).size());
     QSet<QString> expected;
     QHash<QString, int> creators;
-    qint64 slowest = 0;
+    QList<qint64> micros;
     for (const Machine &machine : machines) {
         const Journal journal = readJournal(machine.journal);
         report.failures += journal.failures;
-        report.appends += int(journal.appendMicros.size());
-        for (const qint64 micros : journal.appendMicros) {
-            slowest = std::max(slowest, micros);
-        }
+        micros += journal.appendMicros;
         for (const QString &line : journal.written) {
             expected.insert(line);
             report.lost += seen.value(line) == 1 ? 0 : 1;
@@ -227,7 +229,16 @@ void ClassRun::check(const std::vector<Machine> &machines, ClassReport &report) 
             ++creators[code];
         }
     }
-    report.slowestMs = double(slowest) / 1000.0;
+    std::sort(micros.begin(), micros.end());
+    report.appends = int(micros.size());
+    if (!micros.isEmpty()) {
+        const auto at = [&micros](double share) {
+            return double(micros.at(qsizetype(share * double(micros.size() - 1)))) / 1000.0;
+        };
+        report.medianMs = at(0.5);
+        report.p99Ms = at(0.99);
+        report.slowestMs = at(1.0);
+    }
     for (auto line = seen.cbegin(); line != seen.cend(); ++line) {
         report.doubled += line.value() > 1 ? 1 : 0;
         report.strays += expected.contains(line.key()) ? 0 : 1;

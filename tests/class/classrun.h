@@ -25,8 +25,10 @@ struct ClassReport {
     int codesTwice = 0;   // new codes created by more than one machine
     int appends = 0;      // appends reported written
     double slowestMs = 0; // the slowest of them
-    double seconds = 0;   // the class's run, from the first start to the last end
-    QString problem;      // a machine that did not run as it should, or a file missing
+    double medianMs = 0;
+    double p99Ms = 0;   // 99 in 100 appends took at most this
+    double seconds = 0; // the class's run, from the first start to the last end
+    QString problem;    // a machine that did not run as it should, or a file missing
 
     // One line that says it all, in French.
     QString summary() const;

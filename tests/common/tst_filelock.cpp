@@ -81,10 +81,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("atLeastMs");
         QTest::addColumn<int>("atMostMs");
         QTest::addRow("its writer died on this machine")
-            << deadPid() << QSysInfo::machineHostName() << 0 << 1000;
+            << deadPid() << QSysInfo::machineHostName() << 0 << 2500;
         const int stale = int(FileLock::kStale.count());
         QTest::addRow("another machine stopped during its write")
-            << qint64(4242) << QStringLiteral("autre-poste") << stale << stale + 1000;
+            << qint64(4242) << QStringLiteral("autre-poste") << stale << stale + 2500;
     }
     void aLeftLockIsTakenOver() {
         QFETCH(qint64, pid);

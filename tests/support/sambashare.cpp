@@ -149,6 +149,9 @@ QString SambaShare::mountForMachine(QString *error) {
         *error = QStringLiteral("cannot write the client's settings in ") + machine;
         return {};
     }
+    // Its cache of failures kept 10 ms rather than 3 s: it would answer "taken" for
+    // three seconds for a lock once found taken, whatever the server says
+    // meanwhile. (Without the cache at all, smbnetfs does not start.)
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), machine);
@@ -156,7 +159,8 @@ QString SambaShare::mountForMachine(QString *error) {
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(kSmbnetfs,
                  {mountPoint, QStringLiteral("-o"),
-                  QStringLiteral("config=%1,log_file=%2/smbnetfs.log").arg(settings, machine)});
+                  QStringLiteral("config=%1,log_file=%2/smbnetfs.log,neg_cache_timeout=10")
+                      .arg(settings, machine)});
     if (!client.waitForFinished(30000) || client.exitCode() != 0) {
         *error = QStringLiteral("smbnetfs: ") + QString::fromLocal8Bit(client.readAll());
         return {};
