@@ -37,7 +37,9 @@ struct Holder {
 std::optional<Holder> readHolder(const QString &lockPath) {
     DIR *folder = ::opendir(QFile::encodeName(lockPath).constData());
     if (folder == nullptr) {
-        return std::nullopt;
+        // A plain file is the lock of an older version of the suite: it names no
+        // holder that is still writing.
+        return errno == ENOTDIR ? std::optional<Holder>(Holder{}) : std::nullopt;
     }
     Holder holder;
     while (const dirent *entry = ::readdir(folder)) {
@@ -48,11 +50,13 @@ std::optional<Holder> readHolder(const QString &lockPath) {
         }
     }
     ::closedir(folder);
-    const QStringList parts = holder.entry.split(u'_');
-    if (parts.size() == 3) {
-        holder.pid = parts.at(0).toLongLong();
-        holder.machine = parts.at(1);
-        holder.token = parts.at(2).toLatin1();
+    // The machine's name comes between the first and the last "_".
+    const qsizetype first = holder.entry.indexOf(u'_');
+    const qsizetype last = holder.entry.lastIndexOf(u'_');
+    if (first > 0 && last > first) {
+        holder.pid = holder.entry.left(first).toLongLong();
+        holder.machine = holder.entry.mid(first + 1, last - first - 1);
+        holder.token = holder.entry.mid(last + 1).toLatin1();
     }
     return holder;
 }

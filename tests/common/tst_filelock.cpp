@@ -41,6 +41,7 @@ class TestFileLock : public QObject {
 private Q_SLOTS:
     void init() {
         QDir(lockOf()).removeRecursively();
+        QFile::remove(lockOf());
         QVERIFY(TextFile::create(results(), QStringLiteral("Num\tNote\r\n")));
     }
     void cleanup() { QFile::remove(results()); }
@@ -80,18 +81,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("atLeastMs");
         QTest::addColumn<int>("atMostMs");
+        QTest::addColumn<bool>("olderKind");
         QTest::addRow("its writer died on this machine")
-            << deadPid() << QSysInfo::machineHostName() << 0 << 2500;
+            << deadPid() << QSysInfo::machineHostName() << 0 << 2500 << false;
         const int stale = int(FileLock::kStale.count());
         QTest::addRow("another machine stopped during its write")
-            << qint64(4242) << QStringLiteral("autre-poste") << stale << stale + 2500;
+            << qint64(4242) << QStringLiteral("autre-poste") << stale << stale + 2500 << false;
+        QTest::addRow("the lock file of an older version, left by a kill")
+            << qint64(0) << QString() << stale << stale + 2500 << true;
     }
     void aLeftLockIsTakenOver() {
         QFETCH(qint64, pid);
         QFETCH(QString, host);
         QFETCH(int, atLeastMs);
         QFETCH(int, atMostMs);
-        plantLock(pid, host, 0);
+        QFETCH(bool, olderKind);
+        if (olderKind) {
+            QFile lock(lockOf());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("4242\ntilvano\nautre-poste\n");
+        } else {
+            plantLock(pid, host, 0);
+        }
         QElapsedTimer waited;
         waited.start();
         QVERIFY(TextFile::append(results(), QStringLiteral("001\t09,00\r\n")));
