@@ -156,13 +156,14 @@ void Nom::done(int result) {
             names.append(Liste_utilisateurs->item(row)->text());
         }
         // Another window may have changed the list meanwhile: its changes are kept.
-        if (!LearnerList::save(listPath(), opened_, names)) {
+        const LearnerList::Saved saved = LearnerList::save(listPath(), opened_, names);
+        if (saved == LearnerList::Saved::Failed) {
             Services::dialogs().warning(
                 windowTitle(),
                 QStringLiteral("La liste des noms n'a pas pu être enregistrée dans :\n%1\n\n"
                                "Raison : %2.")
                     .arg(QDir::toNativeSeparators(listPath()), TextFile::lastError()));
-        } else if (!TextFile::fitsWindows1252(TextFile::read(listPath()))) {
+        } else if (saved == LearnerList::Saved::Utf8) {
             // The Windows players read Windows-1252; a name it cannot hold keeps its
             // letters.
             Services::dialogs().information(

@@ -108,7 +108,8 @@ int main(int argc, char *argv[]) {
             QThread::msleep(random.bounded(pause + 1));
             const QString name = QStringLiteral("Enfant %1 %2").arg(machine).arg(lesson / 10);
             journal.write(QStringLiteral("N? ") + name);
-            if (LearnerList::save(learners, opened, opened + QStringList{name})) {
+            if (LearnerList::save(learners, opened, opened + QStringList{name}) !=
+                LearnerList::Saved::Failed) {
                 journal.write(QStringLiteral("N ") + name);
             }
         }

@@ -103,10 +103,6 @@ ClassRun::ClassRun(const QString &machineProgram, const QString &server)
 
 ClassRun::~ClassRun() = default;
 
-QStringList ClassRun::codes() {
-    return kCodes;
-}
-
 bool ClassRun::prepare() const {
     if (!QDir().mkpath(server_ + QStringLiteral("/Bilans"))) {
         return false;

@@ -46,7 +46,6 @@ public:
     ClassRun &operator=(const ClassRun &) = delete;
 
     // The folder as a child's first start would find it: the learners' files.
-    static QStringList codes();
     bool prepare() const;
     // Runs one machine per path in `seen`, each writing `lessons` lessons with
     // pauses of up to `pauseMs`; when `kills`, three of them are killed midway.

@@ -39,10 +39,16 @@ QStringList read(const QString &path) {
     return names(TextFile::readLines(path));
 }
 
-bool save(const QString &path, const QStringList &opened, const QStringList &edited) {
-    return TextFile::update(path, [&](const QString &onDisk) {
-        return TextFile::joinLines(merge(opened, edited, names(TextFile::splitLines(onDisk))));
+Saved save(const QString &path, const QStringList &opened, const QStringList &edited) {
+    QString written;
+    const bool saved = TextFile::update(path, [&](const QString &onDisk) {
+        written = TextFile::joinLines(merge(opened, edited, names(TextFile::splitLines(onDisk))));
+        return written;
     });
+    if (!saved) {
+        return Saved::Failed;
+    }
+    return TextFile::fitsWindows1252(written) ? Saved::Windows1252 : Saved::Utf8;
 }
 
 } // namespace LearnerList

@@ -14,10 +14,11 @@ QStringList merge(const QStringList &opened, const QStringList &edited, const QS
 
 // The names of the list file: its lines that are not blank.
 QStringList read(const QString &path);
+// How a save of the list went.
+enum class Saved { Failed, Windows1252, Utf8 };
 // Writes the list as a window that opened on `opened` leaves it, merged under the
-// file's lock with what the file holds then; false when it cannot be written
-// (TextFile::lastError says why). In UTF-8 when a name needs more than
-// Windows-1252.
-[[nodiscard]] bool save(const QString &path, const QStringList &opened, const QStringList &edited);
+// file's lock with what the file holds then: in Windows-1252, or in UTF-8 when a
+// name needs more; Failed when it cannot be written (TextFile::lastError says why).
+[[nodiscard]] Saved save(const QString &path, const QStringList &opened, const QStringList &edited);
 
 } // namespace LearnerList
