@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QThread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ bool failed(const QString &path, int error) {
     case ENOENT:
     case ENOTDIR:
         lastFailure = QStringLiteral("le dossier n'existe pas");
+        break;
+    case EIO:
+        lastFailure = QStringLiteral("le fichier déjà là n'a pas pu être lu en entier");
         break;
     case EBUSY:
         lastFailure = QStringLiteral("un autre programme écrit ce fichier depuis trop longtemps");
@@ -332,12 +336,39 @@ bool create(const QString &path, const QString &text) {
     return true;
 }
 
+namespace {
+
+// Reads the whole file before it is replaced: true with its bytes, or with none
+// when there is no file or an empty one; false when a file is there that cannot be
+// read (larger than a text may be, not a regular file, or a server that did not
+// answer), after a few tries, so that it is not replaced by a text that lost what
+// it held.
+bool readBeforeReplacing(const QString &path, QByteArray *bytes) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        *bytes = readBytes(path);
+        struct stat info {};
+        const bool found = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+        if (!bytes->isEmpty() || (!found && errno == ENOENT) ||
+            (found && S_ISREG(info.st_mode) && info.st_size == 0)) {
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+} // namespace
+
 bool update(const QString &path, const std::function<QString(const QString &)> &change) {
     const FileLock lock(path);
     if (!lock.mayWrite()) {
         return failed(path, EBUSY);
     }
-    const QString text = change(read(path));
+    QByteArray bytes;
+    if (!readBeforeReplacing(path, &bytes)) {
+        return failed(path, EIO);
+    }
+    const QString text = change(decode(bytes));
     return fitsWindows1252(text) ? write(path, text) : writeUtf8(path, text);
 }
 

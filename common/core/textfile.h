@@ -52,7 +52,8 @@ bool fitsWindows1252(const QString &text);
 // Replaces the file's text by what `change` makes of the text on the disk, read and
 // written under the file's lock, so that writers on other machines take turns and
 // none loses what another wrote meanwhile. Written in Windows-1252 when every
-// letter fits, else in UTF-8.
+// letter fits, else in UTF-8. A file that is there but cannot be read whole is
+// left as it is, and the update fails.
 [[nodiscard]] bool update(const QString &path,
                           const std::function<QString(const QString &)> &change);
 // Adds the text at the end of the file, creating it when missing, on a line of its

@@ -173,6 +173,53 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AB.csv"});
     }
 
+    // A list that is there but cannot be read whole is not replaced by a merge
+    // with nothing, which would drop every name it holds.
+    void anUpdateLeavesAFileItCannotRead_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("larger than a text may be") << "large";
+        QTest::addRow("not a regular file") << "pipe";
+    }
+    void anUpdateLeavesAFileItCannotRead() {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        if (how == u"large") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray line(99, 'a');
+            while (file.size() <= 4 * 1024 * 1024) {
+                file.write(line + '\n');
+            }
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const QFileInfo before(path);
+        bool changed = false;
+        QVERIFY(!TextFile::update(path, [&changed](const QString &text) {
+            changed = true;
+            return text + QStringLiteral("Camille\r\n");
+        }));
+        QVERIFY(!changed);
+        QCOMPARE(TextFile::lastError(),
+                 QStringLiteral("le fichier déjà là n'a pas pu être lu en entier"));
+        const QFileInfo after(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.isFile(), before.isFile());
+    }
+
+    void anUpdateOfAMissingOrEmptyFileStartsFromNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        const auto add = [](const QString &text) {
+            return text + QStringLiteral("Léa\r\n");
+        };
+        QVERIFY(TextFile::update(path, add));
+        QVERIFY(TextFile::write(path, QString()));
+        QVERIFY(TextFile::update(path, add));
+        QCOMPARE(TextFile::readLines(path), QStringList{"Léa"});
+    }
+
     void leftoversOfCutWritesAreRemoved() {
         QTemporaryDir dir;
         const auto make = [&dir](const QString &name, int minutesAgo) {
