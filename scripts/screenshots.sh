@@ -34,12 +34,12 @@ shot() {
   wait "$program" 2>/dev/null || true
   echo "$out/$file"
 }
-TILVANO_DIR="$work/demo/tilvano" shot tilvano.png 4 build/reading/tilvano
-QUIVET_DIR="$work/demo/quivet" shot quivet.png 4 build/players/pointing/quivet ferme.dat
-BRINDEL_DIR="$work/demo/brindel" shot brindel.png 4 build/players/linking/brindel animaux.dat
+TILVANO_DIR="$work/demo/tilvano" shot tilvano.png 4 build/bin/tilvano
+QUIVET_DIR="$work/demo/quivet" shot quivet.png 4 build/bin/quivet ferme.dat
+BRINDEL_DIR="$work/demo/brindel" shot brindel.png 4 build/bin/brindel animaux.dat
 # The checker on the test folder where each kind of fault has its example, in a
 # window of a usual size.
-build/checker/verificateur tests/checker/fixture >/dev/null 2>&1 &
+build/bin/verificateur tests/checker/fixture >/dev/null 2>&1 &
 program=$!
 window="$(xdotool search --sync --onlyvisible --pid "$program" | head -1)"
 xdotool windowsize "$window" 1280 720

@@ -2,9 +2,10 @@
 
 #include <QProcess>
 
-void ChildProcessLauncher::LanceEtAttend(const QString &program, Ended ended) {
+void ChildProcessLauncher::run(const QString &program, const QStringList &arguments, Ended ended) {
     auto *process = new QProcess;
     process->setProgram(program);
+    process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process, [process, ended] {
         process->deleteLater();

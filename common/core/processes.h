@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 // Starts a program and tells when it has ended.
 class ProcessLauncher {
@@ -13,10 +14,12 @@ public:
     virtual ~ProcessLauncher() = default;
     // Starts the program (a full path, no arguments) and returns at once: the
     // caller's windows stay live, and `ended` comes when the program has ended.
-    virtual void LanceEtAttend(const QString &program, Ended ended) = 0;
+    void LanceEtAttend(const QString &program, Ended ended) { run(program, {}, std::move(ended)); }
+    // The same with the program's arguments, each passed as it is (no shell).
+    virtual void run(const QString &program, const QStringList &arguments, Ended ended) = 0;
 };
 
 class ChildProcessLauncher : public ProcessLauncher {
 public:
-    void LanceEtAttend(const QString &program, Ended ended) override;
+    void run(const QString &program, const QStringList &arguments, Ended ended) override;
 };

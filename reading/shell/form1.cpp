@@ -2,6 +2,7 @@
 
 #include "appelgranules.h"
 #include "clicklabel.h"
+#include "companiongame.h"
 #include "designcontrols.h"
 #include "dialogs.h"
 #include "documents.h"
@@ -79,12 +80,8 @@ QString Form1::siteAddress() {
 }
 
 QString Form1::companionGame() const {
-    const QString windowsName =
-        resolveWindowsName(context_.folders.Chemin_Appli, QStringLiteral("vosk\\vosk.exe"));
-    if (FichierExiste(windowsName)) {
-        return windowsName;
-    }
-    return resolveWindowsName(context_.folders.Chemin_Appli, QStringLiteral("vosk/vosk"));
+    return CompanionGame::find(context_.folders.Chemin_Appli,
+                               QCoreApplication::applicationDirPath());
 }
 
 void Form1::connectHome() {

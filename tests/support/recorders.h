@@ -118,11 +118,13 @@ public:
 
 class RecordingProcesses : public ProcessLauncher {
 public:
-    void LanceEtAttend(const QString &program, Ended ended) override {
+    void run(const QString &program, const QStringList &given, Ended ended) override {
         started.append(program);
+        arguments.append(given);
         ended(true);
     }
     QStringList started;
+    QList<QStringList> arguments;
 };
 
 // Makes a recorder, hands it to a Services setter and returns it for the test.

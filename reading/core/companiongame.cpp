@@ -1,0 +1,32 @@
+#include "companiongame.h"
+
+#include "fileservices.h"
+#include "windowsname.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace CompanionGame {
+
+bool isWindowsProgram(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
+QString find(const QString &programFolder, const QString &executableFolder) {
+    const QString windowsName = resolveWindowsName(programFolder, QStringLiteral("vosk\\vosk.exe"));
+    if (FichierExiste(windowsName) && !isWindowsProgram(windowsName)) {
+        return windowsName;
+    }
+    const QString linuxName = resolveWindowsName(programFolder, QStringLiteral("vosk/vosk"));
+    if (FichierExiste(linuxName)) {
+        return linuxName;
+    }
+    const QString suiteGame = withTrailingSlash(executableFolder) + QStringLiteral("tobrin");
+    if (QFileInfo(suiteGame).isExecutable()) {
+        return suiteGame;
+    }
+    return linuxName;
+}
+
+} // namespace CompanionGame
