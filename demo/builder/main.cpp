@@ -1,4 +1,4 @@
-// Builds the demo folders of Tilvano and the players from the sources kept in
+// Builds the demo folders of Tilvano, the players and Tobrin from the sources kept in
 // demo/: lessons and exercises in Windows-1252 with CR LF, pictures drawn from an
 // emoji font, words and instructions spoken by espeak-ng (mp3 by lame), tunes
 // made by sox, star and mascot pictures drawn here.
@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -71,6 +72,34 @@ bool buildResources(const QString &source, const QString &target) {
                .save(folder + QStringLiteral("tobrin.jpg"), "JPG", 90);
 }
 
+// Tobrin's demo folder: its settings, its picture and its sound effects.
+bool buildTobrin(const QString &sources, const QString &demo) {
+    const QString target = demo + QStringLiteral("/tobrin/");
+    QDir(target).mkpath(QStringLiteral("sons"));
+    const QString settings = QStringLiteral("reglages.txt");
+    const QStringList lines = TextFile::readLines(sources + QStringLiteral("/tobrin/") + settings);
+    if (!TextFile::write(target + settings, TextFile::joinLines(lines))) {
+        return fail(QStringLiteral("cannot write Tobrin's settings"));
+    }
+    const QString picture = target + QStringLiteral("tobrin.jpg");
+    QFile::remove(picture);
+    if (!QFile::copy(demo + QStringLiteral("/tilvano/Ressources/tobrin.jpg"), picture)) {
+        return fail(QStringLiteral("cannot copy Tobrin's picture"));
+    }
+    // The die rolling, a step, and the fanfare of a success.
+    const bool tuned =
+        DemoSounds::tune({QStringLiteral("G4"), QStringLiteral("D5"), QStringLiteral("A4"),
+                          QStringLiteral("E5"), QStringLiteral("B4")},
+                         0.06, QStringLiteral("pluck"), target + QStringLiteral("sons/de.wav")) &&
+        DemoSounds::tune({QStringLiteral("C6")}, 0.07, QStringLiteral("sine"),
+                         target + QStringLiteral("sons/pas.wav")) &&
+        DemoSounds::tune({QStringLiteral("C5"), QStringLiteral("E5"), QStringLiteral("G5"),
+                          QStringLiteral("C6"), QStringLiteral("G5"), QStringLiteral("C6")},
+                         0.14, QStringLiteral("pluck"),
+                         target + QStringLiteral("sons/fanfare.wav"));
+    return tuned || fail(QStringLiteral("cannot make Tobrin's sounds"));
+}
+
 // A player's demo folder: its exercises, their scenes and voices, its own sounds.
 bool buildPlayer(const QString &sources, const QString &demo, const QString &player) {
     return buildPlayerDemo(sources + u'/' + player, demo + u'/' + player) ||
@@ -97,6 +126,7 @@ int main(int argc, char *argv[]) {
     }
     bool built = buildLessons(source, target) && buildWords(source, target) &&
                  buildResources(source, target);
+    built = built && buildTobrin(sources, QString::fromLocal8Bit(argv[2]));
     for (int player = 3; built && player < argc; ++player) {
         built = buildPlayer(sources, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[player]));

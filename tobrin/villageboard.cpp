@@ -1,0 +1,120 @@
+#include "villageboard.h"
+
+#include "board.h"
+#include "villagescene.h"
+
+#include <cmath>
+#include <QPainter>
+#include <QPainterPath>
+
+VillageBoard::VillageBoard(const Board &board, QWidget *parent) : QWidget(parent), board_(board) {
+    setObjectName(QStringLiteral("Village"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frames_.setInterval(16);
+    connect(&frames_, &QTimer::timeout, this, [this] {
+        if (!hop_.isValid() || hop_.elapsed() >= hopMs_) {
+            frames_.stop();
+            hop_.invalidate();
+        }
+        update();
+    });
+}
+
+void VillageBoard::setMascot(const QPixmap &picture) {
+    mascot_ = picture;
+    update();
+}
+
+void VillageBoard::showAt(int square) {
+    square_ = square;
+    from_ = square;
+    hop_.invalidate();
+    frames_.stop();
+    update();
+}
+
+void VillageBoard::hopTo(int square, int milliseconds) {
+    from_ = square_;
+    square_ = square;
+    hopMs_ = std::max(1, milliseconds);
+    hop_.start();
+    frames_.start();
+    update();
+}
+
+QPointF VillageBoard::squareCentre(int square) const {
+    const VillageScene::Layout places = VillageScene::layout(board_.squares(), size());
+    return places.centres.value(std::clamp(square, 0, board_.last()));
+}
+
+QRectF VillageBoard::mascotRect() const {
+    const VillageScene::Layout places = VillageScene::layout(board_.squares(), size());
+    const double progress =
+        hop_.isValid() ? std::min(1.0, static_cast<double>(hop_.elapsed()) / hopMs_) : 1.0;
+    const QPointF from = places.centres.value(std::clamp(from_, 0, board_.last()));
+    const QPointF to = places.centres.value(std::clamp(square_, 0, board_.last()));
+    const double side = places.radius * 2.3;
+    // Up and down once a hop, by more than half a stone.
+    const QPointF lift(0, -std::sin(progress * M_PI) * places.radius * 0.6);
+    const QPointF centre = from + (to - from) * progress + lift - QPointF(0, places.radius * 0.4);
+    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+}
+
+void VillageBoard::resizeEvent(QResizeEvent *) {
+    scene_ = QPixmap(size() * devicePixelRatioF());
+    scene_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&scene_);
+    VillageScene::paint(painter, board_, size());
+}
+
+void VillageBoard::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, scene_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawMascot(painter, mascotRect());
+}
+
+void VillageBoard::drawMascot(QPainter &painter, const QRectF &place) const {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawEllipse(place.translated(place.width() * 0.06, place.height() * 0.08));
+    QPainterPath round;
+    round.addEllipse(place);
+    if (!mascot_.isNull()) {
+        painter.save();
+        painter.setClipPath(round);
+        const QPixmap shown =
+            mascot_.scaled(place.size().toSize() * devicePixelRatioF(),
+                           Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QRectF source((shown.width() - place.width() * devicePixelRatioF()) / 2,
+                            (shown.height() - place.height() * devicePixelRatioF()) / 2,
+                            place.width() * devicePixelRatioF(),
+                            place.height() * devicePixelRatioF());
+        painter.drawPixmap(place, shown, source);
+        painter.restore();
+    } else {
+        // A fox of our own: an orange head, two ears, a white muzzle and two eyes.
+        const double s = place.width();
+        painter.setBrush(QColor(240, 130, 40));
+        painter.drawPolygon(QPolygonF{place.topLeft() + QPointF(s * 0.12, s * 0.45),
+                                      place.topLeft() + QPointF(s * 0.18, 0),
+                                      place.topLeft() + QPointF(s * 0.45, s * 0.3)});
+        painter.drawPolygon(QPolygonF{place.topLeft() + QPointF(s * 0.88, s * 0.45),
+                                      place.topLeft() + QPointF(s * 0.82, 0),
+                                      place.topLeft() + QPointF(s * 0.55, s * 0.3)});
+        painter.drawEllipse(place.adjusted(s * 0.08, s * 0.15, -s * 0.08, -s * 0.05));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(place.center().x(), place.top() + s * 0.72), s * 0.2, s * 0.15);
+        painter.setBrush(QColor(40, 30, 30));
+        painter.drawEllipse(QPointF(place.left() + s * 0.36, place.top() + s * 0.48), s * 0.06,
+                            s * 0.07);
+        painter.drawEllipse(QPointF(place.left() + s * 0.64, place.top() + s * 0.48), s * 0.06,
+                            s * 0.07);
+        painter.drawEllipse(QPointF(place.center().x(), place.top() + s * 0.66), s * 0.05,
+                            s * 0.04);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, std::max(2.0, place.width() / 18)));
+    painter.drawEllipse(place);
+}

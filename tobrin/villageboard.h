@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+class Board;
+
+// The village with Tobrin on the path. The scene is drawn once for each size;
+// Tobrin is drawn over it, and hops from square to square.
+class VillageBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    VillageBoard(const Board &board, QWidget *parent = nullptr);
+
+    // Tobrin's picture; a drawing of our own when it is null.
+    void setMascot(const QPixmap &picture);
+    // Tobrin stands on the square.
+    void showAt(int square);
+    // Tobrin hops from the square where it stands to the next one, in so many ms.
+    void hopTo(int square, int milliseconds);
+    int shownSquare() const { return square_; }
+    // The centre of a square's stone, in the widget.
+    QPointF squareCentre(int square) const;
+    // Where Tobrin is drawn now.
+    QRectF mascotRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void drawMascot(QPainter &painter, const QRectF &place) const;
+
+    const Board &board_;
+    QPixmap scene_;
+    QPixmap mascot_;
+    int square_ = 0;
+    int from_ = 0;
+    int hopMs_ = 0;
+    QElapsedTimer hop_;
+    QTimer frames_;
+};
