@@ -375,6 +375,11 @@ void PlayerWindow::AfficheResultat(bool won) {
 }
 
 void PlayerWindow::abandon() {
+    // Once the exercise has ended, or been left, there is nothing to abandon: its
+    // answer to the companion game stands, and the program ends as planned.
+    if (current_ == ExerciseScreens::kEnd) {
+        return;
+    }
     // Asked at any time, a pause too: the pause stands still while the question is
     // open, and goes on where it was after "non".
     flow_.hold();
@@ -385,6 +390,7 @@ void PlayerWindow::abandon() {
         return;
     }
     flow_.cancel();
+    current_ = ExerciseScreens::kEnd;
     record_ += ResultsRecord::interruption(started_.msecsTo(QDateTime::currentDateTime()));
     handedOff(Handoff::storeAbandon());
     clearExercise();

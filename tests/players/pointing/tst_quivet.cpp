@@ -181,6 +181,56 @@ private Q_SLOTS:
         QCOMPARE(ended_, 1);
     }
 
+    // Once the last screen is done, or the exercise left, Escape asks nothing more:
+    // the answer to the companion game stands, and the program ends on time.
+    void nothingIsAbandonedOnceTheExerciseHasEnded_data() {
+        QTest::addColumn<bool>("leftFirst");
+        QTest::addColumn<QString>("vosk");
+        QTest::addRow("won") << false << "ok\r\n";
+        QTest::addRow("left") << true << "quit\r\n";
+    }
+    void nothingIsAbandonedOnceTheExerciseHasEnded() {
+        QFETCH(bool, leftFirst);
+        QFETCH(QString, vosk);
+        Flow::setTickMs(5);
+        state_.threshold = 0;
+        Quivet quivet(state_, [] { return QString(); });
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("ferme.dat"));
+        int asked = 0;
+        // Any question that opens is answered "oui", as a child who presses on would.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&asked] {
+            if (auto *question = qobject_cast<conf_ab *>(QApplication::activeModalWidget())) {
+                ++asked;
+                QTest::mouseClick(question->Etiqu_abandonner, Qt::LeftButton);
+            }
+        });
+        answer.start(5);
+        if (leftFirst) {
+            QTest::keyClick(&quivet, Qt::Key_Escape);
+            QCOMPARE(asked, 1);
+        } else {
+            PlayerFixture::click(quivet, quivet.bouton[1]);
+            PlayerFixture::click(quivet, quivet.bouton[3]);
+            PlayerFixture::click(quivet, quivet.bouton[1]);
+            QTest::mouseClick(quivet.bouton[2], Qt::LeftButton);
+            QTRY_COMPARE(quivet.currentScreen(), 11);
+        }
+        // In the end's pauses: Escape, again and again.
+        for (int press = 0; press < 5 && quivet.isWaiting(); ++press) {
+            QTest::keyClick(&quivet, Qt::Key_Escape);
+            QTest::qWait(20);
+        }
+        PlayerFixture::settle(quivet);
+        QCOMPARE(asked, leftFirst ? 1 : 0);
+        QCOMPARE(PlayerFixture::vosk(), vosk);
+        QCOMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                 KeyFile::LitFichier(Handoff::presentePath())),
+                 leftFirst ? QStringLiteral("0") : QStringLiteral("100"));
+        QCOMPARE(ended_, 1);
+    }
+
     // Whatever the child clicks during the pause at the end of a screen, the play
     // goes on as without it.
     void aClickDuringThePauseChangesNothing_data() {
