@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <QProcess>
+#include <QString>
+
+// An X display of the test's own (Xvfb, on the first free display number), for the
+// tests that start the suite's programs as separate processes and play them as a
+// child does: a click at a place, a key, through xdotool.
+class XDisplay {
+public:
+    XDisplay() = default;
+    ~XDisplay();
+    XDisplay(const XDisplay &) = delete;
+    XDisplay &operator=(const XDisplay &) = delete;
+
+    // Starts the display at that size; false, with the reason, when it cannot.
+    bool start(int width, int height, QString *error);
+    // ":<number>", for DISPLAY.
+    QString name() const { return name_; }
+    // Points the programs started from now on at this display (DISPLAY and the
+    // xcb platform); the test's own windows stay where they are.
+    void useForChildren() const;
+    // True once a window of that title is shown, within the time.
+    bool waitForWindow(const QString &title, int milliseconds) const;
+    bool click(int x, int y) const;
+    // A key (xdotool's name: "Escape", "space") to the newest window shown by the
+    // program (its executable's name): its question over its main window, if any.
+    bool key(const QString &program, const QString &keyName) const;
+
+private:
+    bool xdotool(const QStringList &arguments, QString *output = nullptr) const;
+
+    QString name_;
+    std::unique_ptr<QProcess> server_;
+};
