@@ -87,15 +87,16 @@ bool XDisplay::click(int x, int y) const {
                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
-bool XDisplay::key(const QString &program, const QString &keyName) const {
+bool XDisplay::key(const QString &window, const QString &keyName) const {
     QString found;
     if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--classname"), program},
+                  QStringLiteral("--name"), QStringLiteral("--classname"),
+                  QStringLiteral("^%1$").arg(window)},
                  &found) ||
         found.isEmpty()) {
         return false;
     }
-    const QString window = found.section(u'\n', -1);
-    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}) &&
+    const QString newest = found.section(u'\n', -1);
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), newest}) &&
            xdotool({QStringLiteral("key"), keyName});
 }

@@ -24,9 +24,10 @@ public:
     // True once a window of that title is shown, within the time.
     bool waitForWindow(const QString &title, int milliseconds) const;
     bool click(int x, int y) const;
-    // A key (xdotool's name: "Escape", "space") to the newest window shown by the
-    // program (its executable's name): its question over its main window, if any.
-    bool key(const QString &program, const QString &keyName) const;
+    // A key (xdotool's name: "Escape", "space") to the newest window shown whose
+    // title or class is that word (any case): a program's question over its main
+    // window, if any.
+    bool key(const QString &window, const QString &keyName) const;
 
 private:
     bool xdotool(const QStringList &arguments, QString *output = nullptr) const;

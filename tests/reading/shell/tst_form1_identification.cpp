@@ -14,6 +14,7 @@
 #include "testmain.h"
 #include "textfile.h"
 #include "twipsstage.h"
+#include "xdisplay.h"
 
 #include <functional>
 #include <QAbstractButton>
@@ -388,6 +389,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("Support_Choix")), 5000);
         QVERIFY(timer.elapsed() >= 450);
         QVERIFY(yes->isEnabled());
+        QVERIFY(!visible(QStringLiteral("Support_OnJoue")));
+    }
+
+    // The suite's own game, Tobrin, on an X display of the test's own: the child
+    // sees its village while Tilvano waits, and comes home once it ends.
+    void theSuitesGameRunsAndHomeComesBackAfterIt() {
+        XDisplay display;
+        QString error;
+        QVERIFY2(display.start(1280, 1024, &error), qPrintable(error));
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        display.useForChildren();
+        QDir(dir_->path()).mkpath(QStringLiteral("vosk"));
+        QVERIFY(
+            QFile::link(QStringLiteral(TOBRIN_EXE), dir_->path() + QStringLiteral("/vosk/vosk")));
+        Services::setProcesses(std::make_unique<ChildProcessLauncher>());
+        ScriptedRunner runner;
+        form_->setExerciseRunner(runner);
+        writeResults(QStringLiteral("E5"), {});
+        typeCode(QStringLiteral("E5"));
+        const auto watch = onModal<Appel_granules>([](Appel_granules *lessons) {
+            QTest::mouseClick(lessons->Btn_Travailler, Qt::LeftButton);
+        });
+        click(child<PictureBox>(QStringLiteral("Btn_Travailler")));
+        click(child<PictureBox>(QStringLiteral("Btn_FinBilan")));
+        click(child<PictureBox>(QStringLiteral("Btn_JeuOui")));
+        const bool shown = display.waitForWindow(QStringLiteral("Tobrin"), 20000);
+        qputenv("QT_QPA_PLATFORM", platform);
+        QVERIFY2(shown, "Tobrin's window never showed");
+        QVERIFY(visible(QStringLiteral("Support_OnJoue")));
+        QVERIFY(!visible(QStringLiteral("Support_Choix")));
+        QVERIFY(display.key(QStringLiteral("tobrin"), QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("Support_Choix")), 10000);
         QVERIFY(!visible(QStringLiteral("Support_OnJoue")));
     }
 
