@@ -3,6 +3,7 @@
 #include "exercisecheck.h"
 #include "fileservices.h"
 #include "lessoncheck.h"
+#include "tobrincheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +14,17 @@ namespace {
 bool checkProgram(const QString &folder, const ScreenTable &screens, QList<Finding> &findings) {
     const bool tilvano = LessonCheck::isTilvanoFolder(folder);
     const bool player = ExerciseCheck::isPlayerFolder(folder);
+    const bool tobrin = TobrinCheck::isTobrinFolder(folder);
     if (tilvano) {
         findings += LessonCheck::check(folder, screens);
     }
     if (player) {
         findings += ExerciseCheck::check(folder);
     }
-    return tilvano || player;
+    if (tobrin) {
+        findings += TobrinCheck::check(folder);
+    }
+    return tilvano || player || tobrin;
 }
 
 } // namespace

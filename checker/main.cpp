@@ -17,7 +17,7 @@ namespace {
 #define SUITE_PLAYER_VARIABLE(Class, Exercise, program, variable) QStringLiteral(variable),
 const QStringList kPlayers = {SUITE_PLAYERS(SUITE_PLAYER_NAME)};
 const QStringList kVariables = {QStringLiteral("TILVANO_DIR"),
-                                SUITE_PLAYERS(SUITE_PLAYER_VARIABLE)};
+                                SUITE_PLAYERS(SUITE_PLAYER_VARIABLE) QStringLiteral("TOBRIN_DIR")};
 #undef SUITE_PLAYER_NAME
 #undef SUITE_PLAYER_VARIABLE
 
@@ -43,9 +43,13 @@ const char *kHelp =
     "problème est donné avec son fichier et sa ligne.\n"
     "Les joueurs : %1.\n"
     "\n"
-    "Un dossier peut être celui de Tilvano, celui d'un joueur, ou un dossier qui en\n"
-    "contient plusieurs. Sans dossier, ceux que nomment ces variables sont vérifiés :\n"
-    "%2.\n"
+    "Dans le dossier de Tobrin, le jeu compagnon, ses réglages (reglages.txt) : les\n"
+    "valeurs qu'il ne prend pas, les joueurs qu'il ne connaît pas, et les défis dont\n"
+    "les exercices ne sont pas dans le dossier du joueur.\n"
+    "\n"
+    "Un dossier peut être celui de Tilvano, celui d'un joueur, celui de Tobrin, ou un\n"
+    "dossier qui en contient plusieurs. Sans dossier, ceux que nomment ces variables\n"
+    "sont vérifiés : %2.\n"
     "\n"
     "  --texte  écrit un problème par ligne au lieu d'ouvrir la fenêtre, et finit\n"
     "           avec le code 0 si tout est bon, 1 s'il y a quelque chose à corriger,\n"

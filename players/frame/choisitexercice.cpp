@@ -3,6 +3,7 @@
 #include "choix_exo.h"
 #include "dialogs.h"
 #include "fileservices.h"
+#include "gamechoice.h"
 #include "handoff.h"
 #include "playerstate.h"
 #include "randomsource.h"
@@ -15,11 +16,10 @@ QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidge
     const QString commandLine = arguments.join(u' ').trimmed();
     if (!commandLine.isEmpty()) {
         QString name;
-        if (!commandLine.contains(u'*') && !commandLine.contains(u'?')) {
+        if (!GameChoice::isPattern(commandLine)) {
             name = commandLine;
         } else {
-            const QStringList files =
-                QDir(state.partiesFolder).entryList({commandLine}, QDir::Files, QDir::Name);
+            const QStringList files = GameChoice::candidates(state.partiesFolder, commandLine);
             if (!files.isEmpty()) {
                 Services::random().seedFromClock();
                 name = files.at(Services::random().uniform(0, static_cast<int>(files.size()) - 1));

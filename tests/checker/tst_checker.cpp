@@ -1,4 +1,5 @@
 #include "brokenexercises.h"
+#include "fixtures.h"
 #include "foldercheck.h"
 #include "keyfile.h"
 #include "playerstate.h"
@@ -236,6 +237,56 @@ private Q_SLOTS:
         }
     }
 
+    // Tobrin's settings in a school's folder beside the players' folders: each value
+    // it would not take, at its line, and each game whose exercises are not there.
+    void tobrinSettings_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("expected"); // "line|part of the message|refuses"
+        QTest::addRow("all good: a file, a pattern, any case")
+            << QByteArray("[SEUIL]70\r\n[JEU_01]Quivet ferme.dat\r\n[JEU_02]quivet F*.DAT\r\n")
+            << QStringList{};
+        QTest::addRow("values and keys that Tobrin does not take")
+            << QByteArray("[SEUIL]150\r\n[CASE]20\r\n[JEU_01]Tilvano x.dat\r\n")
+            << QStringList{"1|Le seuil de réussite (en %) doit être un nombre entier de 1 à "
+                           "100, et non « 150 »|0",
+                           "2|Tobrin ne connaît pas la clé [CASE]|0",
+                           "3|« Tilvano » n'est pas un joueur de la suite|1"};
+        QTest::addRow("exercises that are not there")
+            << QByteArray("[JEU_01]Quivet lune.dat\r\n[JEU_02]Quivet z*.dat\r\n")
+            << QStringList{"1|aucun exercice de Quivet ne répond à « lune.dat »|1",
+                           "2|aucun exercice de Quivet ne répond à « z*.dat »|1"};
+        QTest::addRow("a player whose folder is not there")
+            << QByteArray("[JEU_01]Zalmon *.dat\r\n")
+            << QStringList{"1|le dossier des exercices de Zalmon n'est pas trouvé|0"};
+    }
+    void tobrinSettings() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, expected);
+        QTemporaryDir school;
+        QVERIFY(QDir().mkpath(school.filePath(QStringLiteral("tobrin"))));
+        QVERIFY(QDir().mkpath(school.filePath(QStringLiteral("quivet/parties"))));
+        QVERIFY(
+            Fixtures::writeFile(school.filePath(QStringLiteral("tobrin/reglages.txt")), settings));
+        QVERIFY(Fixtures::writeFile(school.filePath(QStringLiteral("quivet/parties/ferme.dat")),
+                                    "[TITRE]x\r\n"));
+        QStringList found;
+        for (const Finding &finding :
+             FolderCheck::check(school.filePath(QStringLiteral("tobrin")), screens_).findings) {
+            QCOMPARE(finding.shown, QStringLiteral("reglages.txt"));
+            found.append(QStringLiteral("%1|%2|%3")
+                             .arg(finding.line)
+                             .arg(finding.message)
+                             .arg(finding.refuses ? 1 : 0));
+        }
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QStringList parts = expected.at(i).split(u'|');
+            QVERIFY2(found.at(i).startsWith(parts[0] + u'|') && found.at(i).contains(parts[1]) &&
+                         found.at(i).endsWith(u'|' + parts[2]),
+                     qPrintable(found.join(u'\n')));
+        }
+    }
+
     // Each exercise that a player refuses when it reads it is named at the key it is
     // about, as a fault that keeps the file from being played.
     void brokenExercisesAreNamed_data() {
@@ -330,7 +381,8 @@ private Q_SLOTS:
 
     void demoIsClean() {
         const FolderCheck::Result result = FolderCheck::check(QStringLiteral(DEMO_ROOT), screens_);
-        QCOMPARE(result.programs, 6);
+        // Tilvano, the five players and Tobrin.
+        QCOMPARE(result.programs, 7);
         QStringList found;
         for (const Finding &finding : result.findings) {
             found.append(finding.text());
