@@ -5,14 +5,14 @@
 # pages (man's own warnings). The players are those of the list given second.
 set -euo pipefail
 build="$1"
-names="Tilvano $(awk '/^[A-Za-z]/ {print $1}' "$2") Verificateur"
+names="Tilvano $(awk '/^[A-Za-z]/ {print $1}' "$2") Tobrin Verificateur"
 players="$(awk '/^[A-Za-z]/ {print tolower($1)}' "$2")"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*"; exit 1; }
 
-for program in tilvano $players verificateur; do
+for program in tilvano $players tobrin verificateur; do
   [ -x "$prefix/bin/$program" ] || fail "no program $program"
   QT_QPA_PLATFORM=xcb DISPLAY= "$prefix/bin/$program" --help | grep -q "Utilisation : $program" \
     || fail "$program --help"
@@ -37,6 +37,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.tilvano.Tilvano.metai
 for player in $players; do
   ls "$prefix/share/tilvano/$player/parties/"*.dat >/dev/null || fail "no demo exercises for $player"
 done
+[ -f "$prefix/share/tilvano/tobrin/reglages.txt" ] || fail "no settings for Tobrin"
 # The installed demo is clean: the checker finds nothing to mend in it.
 "$prefix/bin/verificateur" --texte "$prefix/share/tilvano" || fail "checker on the installed demo"
 [ -f "$prefix/share/doc/tilvano/copyright" ] || fail "no copyright file"
