@@ -1,10 +1,13 @@
-// Time from process start to the first shown frame: Tilvano's main window and each
-// player's choice window (on the demo exercises) beside a bare Qt window. Each is
+// Time from process start to the first shown frame: Tilvano's main window, each
+// player's choice window (on the demo exercises) and Tobrin's village (on its demo
+// folder) beside a bare Qt window. Each is
 // started as a child process several times; the medians and their ratios are printed.
 #include "desktopsetup.h"
 #include "form1.h"
 #include "runplayer.h"
 #include "suiteplayerwindows.h"
+#include "tobrinsettings.h"
+#include "tobrinwindow.h"
 #include "twipsstage.h"
 
 #include <algorithm>
@@ -86,6 +89,22 @@ const struct {
 #undef SUITE_PLAYER_RUN
 };
 
+// Tobrin as its program starts it, on the demo folder, until its first frame.
+int runTobrin(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    DesktopSetup::prepare(app);
+    const QString folder = QStringLiteral(DEMO_ROOT "/tobrin/");
+    TobrinWindow window(TobrinSettings::read(folder), folder, QString(),
+                        QPixmap(folder + QStringLiteral("tobrin.jpg")));
+    QObject::connect(&window, &TobrinWindow::firstFrameShown, [] {
+        std::puts("frame");
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    window.showOnScreen();
+    return QApplication::exec();
+}
+
 int runChild(int argc, char *argv[], bool tilvano) {
     QApplication app(argc, argv);
     if (!tilvano) {
@@ -136,6 +155,9 @@ int main(int argc, char *argv[]) {
                      qstrcmp(argv[1], "--bare-text") == 0)) {
         return runChild(argc, argv, qstrcmp(argv[1], "--tilvano") == 0);
     }
+    if (argc > 1 && qstrcmp(argv[1], "--tobrin") == 0) {
+        return runTobrin(argc, argv);
+    }
     for (const auto &player : kPlayers) {
         if (argc > 1 && QString::fromLatin1(argv[1]) ==
                             QStringLiteral("--") + QString::fromLatin1(player.name).toLower()) {
@@ -162,5 +184,8 @@ int main(int argc, char *argv[]) {
         std::printf("  %-8s choice window %7.1f ms, ratio to the bare window %.2f, goal 1.10: %s\n",
                     player.name, shown, shown / bare, shown / bare <= 1.10 ? "met" : "missed");
     }
+    const double tobrin = medianStartMs(QStringLiteral("--tobrin"), kRuns);
+    std::printf("  Tobrin's village %7.1f ms, ratio to the bare window %.2f, goal 1.10: %s\n",
+                tobrin, tobrin / bare, tobrin / bare <= 1.10 ? "met" : "missed");
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 TobrinWindow::TobrinWindow(const TobrinSettings &settings, const QString &folder,
                            const QString &playersFolder, const QPixmap &mascot, QWidget *parent)
@@ -66,7 +67,17 @@ void TobrinWindow::showOnScreen() {
     }
     showMaximized();
     placeControls();
-    game_->begin();
+}
+
+void TobrinWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            Q_EMIT firstFrameShown();
+            game_->begin();
+        });
+    }
 }
 
 void TobrinWindow::placeControls() {

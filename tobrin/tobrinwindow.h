@@ -27,13 +27,18 @@ public:
                  const QString &playersFolder, const QPixmap &mascot, QWidget *parent = nullptr);
 
     TobrinGame &game() { return *game_; }
-    // Shows the window over the whole available screen and starts the game.
+    // Shows the window over the whole available screen; the game starts once its
+    // first frame is shown (the sound output and the voice are made then).
     void showOnScreen();
+
+Q_SIGNALS:
+    void firstFrameShown();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void placeControls();
@@ -46,4 +51,5 @@ private:
     PictureBox *quit_;
     Confetti *confetti_;
     TobrinGame *game_;
+    bool painted_ = false;
 };
