@@ -150,6 +150,7 @@ void TobrinGame::leaveOut(const QString &program) {
 void TobrinGame::celebrateTheEnd() {
     die_.setWaiting(false);
     Q_EMIT told(QStringLiteral("Tobrin est arrivé au bout du chemin."));
+    village_.celebrate();
     confetti_.start(260, 6000);
     flow_.then([this] { sounds_.play(QStringLiteral("fanfare")); })
         .waitForSound(Services::sound())

@@ -12,7 +12,7 @@ VillageBoard::VillageBoard(const Board &board, QWidget *parent) : QWidget(parent
     setAttribute(Qt::WA_OpaquePaintEvent);
     frames_.setInterval(16);
     connect(&frames_, &QTimer::timeout, this, [this] {
-        if (!hop_.isValid() || hop_.elapsed() >= hopMs_) {
+        if (!celebration_.isValid() && (!hop_.isValid() || hop_.elapsed() >= hopMs_)) {
             frames_.stop();
             hop_.invalidate();
         }
@@ -42,12 +42,25 @@ void VillageBoard::hopTo(int square, int milliseconds) {
     update();
 }
 
+void VillageBoard::celebrate() {
+    celebration_.start();
+    frames_.start();
+}
+
 QPointF VillageBoard::squareCentre(int square) const {
     const VillageScene::Layout places = VillageScene::layout(board_.squares(), size());
     return places.centres.value(std::clamp(square, 0, board_.last()));
 }
 
 QRectF VillageBoard::mascotRect() const {
+    if (celebration_.isValid()) {
+        // Two jumps a second, by a tenth of the village's height.
+        const double side = std::min(width(), height()) * 0.5;
+        const double jump =
+            std::abs(std::sin(static_cast<double>(celebration_.elapsed()) / 1000.0 * 2 * M_PI)) *
+            height() * 0.1;
+        return {(width() - side) / 2, (height() - side) / 2 - jump, side, side};
+    }
     const VillageScene::Layout places = VillageScene::layout(board_.squares(), size());
     const double progress =
         hop_.isValid() ? std::min(1.0, static_cast<double>(hop_.elapsed()) / hopMs_) : 1.0;

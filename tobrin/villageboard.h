@@ -22,6 +22,9 @@ public:
     // Tobrin hops from the square where it stands to the next one, in so many ms.
     void hopTo(int square, int milliseconds);
     int shownSquare() const { return square_; }
+    // The end of the path: Tobrin, large, jumps for joy in the middle of the village.
+    void celebrate();
+    bool isCelebrating() const { return celebration_.isValid(); }
     // The centre of a square's stone, in the widget.
     QPointF squareCentre(int square) const;
     // Where Tobrin is drawn now.
@@ -41,5 +44,6 @@ private:
     int from_ = 0;
     int hopMs_ = 0;
     QElapsedTimer hop_;
+    QElapsedTimer celebration_;
     QTimer frames_;
 };

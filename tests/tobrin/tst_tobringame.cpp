@@ -115,6 +115,8 @@ private Q_SLOTS:
         const QList<Met> met = playToTheEnd(*window);
         QCOMPARE(ended_, 1);
         QVERIFY(window->game().board().finished());
+        // The end was celebrated before the game ended.
+        QVERIFY(window->findChild<VillageBoard *>()->isCelebrating());
         QVERIFY2(met.size() >= 6, qPrintable(QString::number(met.size())));
         // The games come in their order; Kestrin, which cannot start, is left out
         // after its one try.
