@@ -37,6 +37,7 @@ shot() {
 TILVANO_DIR="$work/demo/tilvano" shot tilvano.png 4 build/bin/tilvano
 QUIVET_DIR="$work/demo/quivet" shot quivet.png 4 build/bin/quivet ferme.dat
 BRINDEL_DIR="$work/demo/brindel" shot brindel.png 4 build/bin/brindel animaux.dat
+TOBRIN_DIR="$work/demo/tobrin" shot tobrin.png 4 build/bin/tobrin
 # The checker on the test folder where each kind of fault has its example, in a
 # window of a usual size.
 build/bin/verificateur tests/checker/fixture >/dev/null 2>&1 &
