@@ -1,10 +1,9 @@
 #include "commandlinehelp.h"
-#include "desktopsetup.h"
 #include "fileservices.h"
 #include "picturefile.h"
 #include "programfolder.h"
+#include "programstart.h"
 #include "services.h"
-#include "singleinstance.h"
 #include "tobrinsettings.h"
 #include "tobrinwindow.h"
 #include "windowsname.h"
@@ -72,13 +71,8 @@ QPixmap mascot(const QString &folder) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (CommandLineHelp::printIfAsked(argc, argv, help())) {
-        return 0;
-    }
-    QApplication app(argc, argv);
-    DesktopSetup::prepare(app);
-    SingleInstance instance(QStringLiteral("TOBRIN"));
-    if (!instance.isFirst()) {
+    const ProgramStart start(argc, argv, help(), QStringLiteral("TOBRIN"));
+    if (!start.goesOn()) {
         return 0;
     }
     const QString folder = programFolder("TOBRIN_DIR");

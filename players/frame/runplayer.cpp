@@ -2,11 +2,10 @@
 
 #include "choisitexercice.h"
 #include "commandlinehelp.h"
-#include "desktopsetup.h"
 #include "playerstate.h"
 #include "programfolder.h"
+#include "programstart.h"
 #include "services.h"
-#include "singleinstance.h"
 #include "tempfolder.h"
 #include "textfile.h"
 #include "twipsstage.h"
@@ -52,14 +51,9 @@ QString help(const QString &name, const QString &variable, const QString &what) 
 
 int runPlayer(int argc, char *argv[], const QString &name, const QString &what,
               const char *folderVariable, const PlayerFactory &factory) {
-    if (CommandLineHelp::printIfAsked(argc, argv,
-                                      help(name, QString::fromLatin1(folderVariable), what))) {
-        return 0;
-    }
-    QApplication app(argc, argv);
-    DesktopSetup::prepare(app);
-    SingleInstance instance(name.toUpper());
-    if (!instance.isFirst()) {
+    const ProgramStart start(argc, argv, help(name, QString::fromLatin1(folderVariable), what),
+                             name.toUpper());
+    if (!start.goesOn()) {
         return 0;
     }
     const QScreen *screen = QGuiApplication::primaryScreen();

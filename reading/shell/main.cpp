@@ -1,9 +1,8 @@
 #include "commandlinehelp.h"
-#include "desktopsetup.h"
 #include "form1.h"
 #include "programfolder.h"
+#include "programstart.h"
 #include "services.h"
-#include "singleinstance.h"
 #include "twipsstage.h"
 
 #include <QApplication>
@@ -36,14 +35,9 @@ QString help() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (CommandLineHelp::printIfAsked(argc, argv, help())) {
-        return 0;
-    }
-    QApplication app(argc, argv);
-    DesktopSetup::prepare(app);
     // One Tilvano a user, as the players: a second start ends at once.
-    SingleInstance instance(QStringLiteral("TILVANO"));
-    if (!instance.isFirst()) {
+    const ProgramStart start(argc, argv, help(), QStringLiteral("TILVANO"));
+    if (!start.goesOn()) {
         return 0;
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
