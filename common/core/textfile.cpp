@@ -344,15 +344,22 @@ namespace {
 // answer), after a few tries, so that it is not replaced by a text that lost what
 // it held.
 bool readBeforeReplacing(const QString &path, QByteArray *bytes) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // A file that a client of a school's server answers missing may be one that
+    // another machine is replacing at that moment: it is taken for missing only when
+    // it stays so for a while.
+    constexpr int kTries = 8;
+    constexpr int kMissingTimes = 5;
+    int missing = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
         *bytes = readBytes(path);
         struct stat info {};
         const bool found = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-        if (!bytes->isEmpty() || (!found && errno == ENOENT) ||
+        missing = !found && errno == ENOENT ? missing + 1 : 0;
+        if (!bytes->isEmpty() || missing == kMissingTimes ||
             (found && S_ISREG(info.st_mode) && info.st_size == 0)) {
             return true;
         }
-        QThread::msleep(20);
+        QThread::msleep(40);
     }
     return false;
 }

@@ -220,6 +220,24 @@ private Q_SLOTS:
         QCOMPARE(TextFile::readLines(path), QStringList{"Léa"});
     }
 
+    // Another machine that replaces the list can make it look missing for a moment
+    // through a client of the school's server: the names it holds are not lost.
+    void aFileMissingForAMomentIsWaitedFor() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        const QString aside = dir.filePath(QStringLiteral("ailleurs"));
+        QVERIFY(TextFile::write(aside, QStringLiteral("Léa\r\nNoé\r\n")));
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(90));
+            QFile::rename(aside, path);
+        });
+        const bool updated = TextFile::update(
+            path, [](const QString &text) { return text + QStringLiteral("Inès\r\n"); });
+        other.join();
+        QVERIFY(updated);
+        QCOMPARE(TextFile::readLines(path), (QStringList{"Léa", "Noé", "Inès"}));
+    }
+
     void leftoversOfCutWritesAreRemoved() {
         QTemporaryDir dir;
         const auto make = [&dir](const QString &name, int minutesAgo) {
