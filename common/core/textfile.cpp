@@ -189,6 +189,18 @@ QString decode(const QByteArray &bytes) {
     return decodeWindows1252(bytes);
 }
 
+Encoding encodingOf(const QByteArray &bytes) {
+    return readsAsUtf8(bytes, nullptr) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+QString decodeAs(const QByteArray &bytes, Encoding encoding) {
+    return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+}
+
+QByteArray encodeAs(const QString &text, Encoding encoding) {
+    return encoding == Encoding::Utf8 ? text.toUtf8() : encode(text);
+}
+
 bool isWindows1252OrUtf8(const QByteArray &bytes) {
     if (bytes.contains('\0')) {
         return false;

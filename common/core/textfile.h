@@ -12,6 +12,14 @@
 namespace TextFile {
 
 QString decode(const QByteArray &bytes);
+// The two encodings of the suite's text files, and the one that decode reads the
+// bytes in.
+enum class Encoding { Windows1252, Utf8 };
+Encoding encodingOf(const QByteArray &bytes);
+// The bytes in that encoding, as they are (a UTF-8 byte order mark is kept).
+QString decodeAs(const QByteArray &bytes, Encoding encoding);
+// The text in that encoding; in Windows-1252, what it cannot hold becomes "?".
+QByteArray encodeAs(const QString &text, Encoding encoding);
 // True when the bytes are text that decode reads as its writer meant it: valid
 // UTF-8, or Windows-1252 with none of its five undefined bytes; never with a NUL
 // byte (a UTF-16 file, a picture or a document), nor UTF-8 letters beside a stray
