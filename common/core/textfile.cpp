@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
 #include <sys/stat.h>
@@ -168,6 +169,66 @@ off_t freshSize(int descriptor) {
     return ::fstat(descriptor, &plain) == 0 ? plain.st_size : -1;
 }
 
+bool missing(const QByteArray &path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
+}
+
+// A name beside the file, of the kind that removeLeftovers clears once old.
+QByteArray asideName(const QByteArray &target) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath()) +
+                      "/.enregistrement-";
+    for (int letter = 0; letter < 6; ++letter) {
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    }
+    return name;
+}
+
+// Renames the file; true also when the call failed but the server did it (a client
+// of a school's server may lose the answer to a rename that took place).
+bool moved(const QByteArray &from, const QByteArray &to) {
+    if (retryWhileBusy([&] { return ::rename(from.constData(), to.constData()); }) == 0) {
+        return true;
+    }
+    const int error = errno;
+    if (missing(from) && !missing(to)) {
+        return true;
+    }
+    errno = error;
+    return false;
+}
+
+// Puts the new file in the old one's place. Some clients of a school's server
+// cannot rename over a file that exists ("File exists"), and some remove it first
+// and then fail: there the old file is moved aside, the new one takes its place,
+// and the old one is removed, or put back when the new one cannot take its place.
+bool putInPlace(const QByteArray &temporary, const QByteArray &target) {
+    if (moved(temporary, target)) {
+        return true;
+    }
+    const int refused = errno;
+    if (missing(target)) {
+        return moved(temporary, target);
+    }
+    if (refused != EEXIST) {
+        errno = refused;
+        return false;
+    }
+    const QByteArray aside = asideName(target);
+    if (!moved(target, aside)) {
+        return false;
+    }
+    if (!moved(temporary, target)) {
+        const int error = errno;
+        moved(aside, target);
+        errno = error;
+        return false;
+    }
+    ::unlink(aside.constData());
+    return true;
+}
+
 mode_t currentUmask() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -315,8 +376,7 @@ bool replaceWith(const QString &path, const QByteArray &bytes) {
     int error = whole ? 0 : errno;
     const bool closed = ::close(descriptor) == 0;
     error = error != 0 || closed ? error : errno;
-    if (!whole || !closed ||
-        retryWhileBusy([&] { return ::rename(temporary.constData(), target.constData()); }) != 0) {
+    if (!whole || !closed || !putInPlace(temporary, target)) {
         error = error != 0 ? error : errno;
         ::unlink(temporary.constData());
         return failed(path, error);

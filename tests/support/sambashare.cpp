@@ -159,7 +159,8 @@ QString SambaShare::mountForMachine(QString *error) {
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(kSmbnetfs,
                  {mountPoint, QStringLiteral("-o"),
-                  QStringLiteral("config=%1,log_file=%2/smbnetfs.log,neg_cache_timeout=10")
+                  QStringLiteral("config=%1,log_file=%2/smbnetfs.log,neg_cache_timeout=10,"
+                                 "entry_timeout=0,attr_timeout=0,negative_timeout=0,direct_io")
                       .arg(settings, machine)});
     if (!client.waitForFinished(30000) || client.exitCode() != 0) {
         *error = QStringLiteral("smbnetfs: ") + QString::fromLocal8Bit(client.readAll());
