@@ -1,9 +1,9 @@
 #include "tobrincheck.h"
 
-#include "exercisecheck.h"
 #include "foldercheck.h"
 #include "gamechoice.h"
 #include "keyfile.h"
+#include "playerprogram.h"
 #include "tobrinsettings.h"
 #include "windowsname.h"
 
@@ -18,7 +18,7 @@ QString settingsPath(const QString &folder) {
 
 void checkGame(const QString &folder, const QString &path, const TobrinSettings::Game &game,
                QList<Finding> &findings) {
-    const QString player = TobrinCheck::playerFolder(folder, game.player);
+    const QString player = findPlayerFolder(folder, game.player);
     if (player.isEmpty()) {
         findings.append({path,
                          {},
@@ -32,8 +32,7 @@ void checkGame(const QString &folder, const QString &path, const TobrinSettings:
                          false});
         return;
     }
-    const QString parties =
-        withTrailingSlash(resolveWindowsName(withTrailingSlash(player), QStringLiteral("parties")));
+    const QString parties = exercisesFolder(player);
     if (GameChoice::candidates(parties, game.pattern).isEmpty()) {
         findings.append({path,
                          {},
@@ -52,17 +51,6 @@ namespace TobrinCheck {
 
 bool isTobrinFolder(const QString &folder) {
     return QFileInfo(settingsPath(folder)).isFile();
-}
-
-QString playerFolder(const QString &tobrinFolder, const QString &player) {
-    const QString chosen =
-        qEnvironmentVariable(qPrintable(player.toUpper() + QStringLiteral("_DIR")));
-    if (!chosen.isEmpty() && ExerciseCheck::isPlayerFolder(chosen)) {
-        return chosen;
-    }
-    const QString beside = resolveWindowsName(
-        withTrailingSlash(QFileInfo(tobrinFolder).absolutePath()), player.toLower());
-    return ExerciseCheck::isPlayerFolder(beside) ? beside : QString();
 }
 
 QList<Finding> check(const QString &folder) {

@@ -13,10 +13,6 @@ namespace TobrinCheck {
 
 // True when the folder holds Tobrin's settings file.
 bool isTobrinFolder(const QString &folder);
-// The player's folder that a challenge of Tobrin's will use: the one that the
-// player's variable names, else the player's folder beside Tobrin's (as the
-// demo and an installation put them); empty when neither is a player's folder.
-QString playerFolder(const QString &tobrinFolder, const QString &player);
 QList<Finding> check(const QString &folder);
 
 } // namespace TobrinCheck

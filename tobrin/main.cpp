@@ -33,7 +33,7 @@ QString help() {
                "  [DEFI_TOUTES]4        une case sur 4 est un défi (de 2 à 10)\n"
                "  [JEU_01]Brindel *.dat un joueur et le fichier, ou le motif (* et ?), de ses\n"
                "                        exercices qu'il joue ; [JEU_02] ... jusqu'à [JEU_99],\n"
-               "                        proposés dans leur ordre\n"
+               "                        proposés dans leur ordre (sans motif : *.dat)\n"
                "Sans ce fichier, chaque joueur propose tous ses exercices (*.dat), seuil 65,\n"
                "24 cases, un défi toutes les 4 cases. « verificateur » vérifie ce fichier.\n"
                "\n"

@@ -23,9 +23,9 @@ constexpr int kFinaleTicks = 100; // the last celebration after the words
 TobrinGame::TobrinGame(const TobrinSettings &settings, const QString &folder,
                        const QString &playersFolder, Board &board, VillageBoard &village, Die &die,
                        Confetti &confetti, QObject *parent)
-    : QObject(parent), settings_(settings), games_(settings.games), playersFolder_(playersFolder),
-      board_(board), village_(village), die_(die), confetti_(confetti), sounds_(folder),
-      flow_(this) {}
+    : QObject(parent), settings_(settings), games_(settings.games), folder_(folder),
+      playersFolder_(playersFolder), board_(board), village_(village), die_(die),
+      confetti_(confetti), sounds_(folder), flow_(this) {}
 
 void TobrinGame::begin() {
     village_.showAt(board_.position());
@@ -88,7 +88,9 @@ void TobrinGame::startChallenge() {
     Q_EMIT told(QStringLiteral("Défi : %1, %2").arg(game.player, game.pattern));
     Q_EMIT challengeStarted();
     const QString program = findPlayerProgram(game.program, playersFolder_);
-    Challenge::run(Services::processes(), program, game.pattern, settings_.threshold,
+    const QString playerFolder = findPlayerFolder(folder_, game.player);
+    const QString parties = playerFolder.isEmpty() ? QString() : exercisesFolder(playerFolder);
+    Challenge::run(Services::processes(), program, parties, game.pattern, settings_.threshold,
                    [game, self = QPointer<TobrinGame>(this)](const Challenge::Result &result) {
                        if (self != nullptr) {
                            self->challengeDone(game, result);

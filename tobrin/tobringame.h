@@ -61,6 +61,7 @@ private:
     TobrinSettings settings_;
     QList<TobrinSettings::Game> games_;
     int nextGame_ = 0;
+    QString folder_;
     QString playersFolder_;
     Board &board_;
     VillageBoard &village_;

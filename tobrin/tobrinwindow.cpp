@@ -87,13 +87,15 @@ void TobrinWindow::placeControls() {
     die_->setGeometry(width() - dieSide - band / 8, height() - band + (band - dieSide) / 2, dieSide,
                       dieSide);
     const int margin = band / 8;
-    caption_->setGeometry(margin, height() - band, die_->x() - 2 * margin, band);
+    // The cross in the band's far corner from the die, off the path, where a child
+    // who reaches for Tobrin or the die does not find it.
+    const int cross = std::max(32, band * 2 / 5);
+    quit_->setGeometry(margin, height() - band + (band - cross) / 2, cross, cross);
+    const int captionLeft = quit_->geometry().right() + margin;
+    caption_->setGeometry(captionLeft, height() - band, die_->x() - margin - captionLeft, band);
     QFont font = caption_->font();
     font.setPixelSize(std::max(12, band / 7));
     caption_->setFont(font);
-    const int cross = std::max(32, height() / 12);
-    quit_->setGeometry(width() - cross - margin / 2, margin / 2, cross, cross);
-    quit_->raise();
     confetti_->setGeometry(rect());
 }
 

@@ -12,10 +12,9 @@ class QLabel;
 class TobrinGame;
 class VillageBoard;
 
-// Tobrin's main window: the village over the whole screen, the big die at the
-// bottom right, a line for the adult at the bottom left, and the cross that ends
-// the game at the top right. Space or Enter throws the die, Escape ends the game
-// (not while a player plays a challenge).
+// Tobrin's main window: the village over the whole screen; below it, the cross
+// that ends the game, a line for the adult, and the big die at the right. Space or Enter throws the
+// die, Escape ends the game (not while a player plays a challenge).
 class TobrinWindow : public QWidget {
     Q_OBJECT
 

@@ -69,8 +69,8 @@ void decor(QPainter &painter, const VillageScene::Layout &layout) {
     for (int square = 0; square + 1 < layout.centres.size(); ++square) {
         const QPointF left = layout.centres[square];
         const QPointF right = layout.centres[square + 1];
-        if (std::abs(left.y() - right.y()) > 1) {
-            continue; // the path turns there
+        if (std::abs(left.y() - right.y()) > 1 || square + 2 >= layout.centres.size()) {
+            continue; // the path turns there, or the finish's house and flag stand there
         }
         const QPointF base((left.x() + right.x()) / 2, left.y() - layout.radius * 0.9);
         if (square % 3 == 1) {

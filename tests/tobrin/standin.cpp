@@ -5,6 +5,8 @@
 //              "ok" when it reaches the threshold, else "quit";
 //   abandon    the child left: score "0" and "quit";
 //   silent     the player ends without a word (as Tamsor after an abandon);
+//   crash      the player ends after its first answer, "quit" (as every player
+//              writes when it starts in game mode), with no score;
 //   slow<n>    a number as above, answered after half a second.
 // Each start is added to standin.txt in the temporary folder: the program's name,
 // its argument and the threshold it read.
@@ -30,6 +32,9 @@ int main(int argc, char *argv[]) {
     }
     if (how == QLatin1String("silent")) {
         return 0;
+    }
+    if (how == QLatin1String("crash")) {
+        return Handoff::writeVosk(false) ? 2 : 1;
     }
     if (how == QLatin1String("abandon")) {
         return Handoff::storeAbandon() && Handoff::writeVosk(false) ? 0 : 1;

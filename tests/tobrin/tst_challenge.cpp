@@ -19,14 +19,16 @@ class TestChallenge : public QObject {
 
     std::optional<Challenge::Result>
     runStandIn(const QString &how, int threshold,
-               const QString &program = QStringLiteral(TOBRIN_STANDIN)) {
+               const QString &program = QStringLiteral(TOBRIN_STANDIN),
+               const QString &parties = QString()) {
         ChildProcessLauncher launcher;
         std::optional<Challenge::Result> result;
         int calls = 0;
-        Challenge::run(launcher, program, how, threshold, [&](const Challenge::Result &answer) {
-            result = answer;
-            ++calls;
-        });
+        Challenge::run(launcher, program, parties, how, threshold,
+                       [&](const Challenge::Result &answer) {
+                           result = answer;
+                           ++calls;
+                       });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 10000)) {
             return std::nullopt;
         }
@@ -52,22 +54,35 @@ private Q_SLOTS:
         QTest::addColumn<int>("threshold");
         QTest::addColumn<Challenge::Outcome>("outcome");
         QTest::addColumn<int>("score");
-        QTest::addRow("a success") << "80" << 65 << Challenge::Outcome::Won << 80;
+        QTest::addColumn<bool>("abandoned");
+        QTest::addRow("a success") << "80" << 65 << Challenge::Outcome::Won << 80 << false;
         QTest::addRow("the threshold itself is a success")
-            << "80" << 80 << Challenge::Outcome::Won << 80;
-        QTest::addRow("just below the threshold") << "79.4" << 80 << Challenge::Outcome::Lost << 79;
-        QTest::addRow("an abandon") << "abandon" << 65 << Challenge::Outcome::Lost << 0;
-        QTest::addRow("no answer at all") << "silent" << 65 << Challenge::Outcome::Lost << -1;
+            << "80" << 80 << Challenge::Outcome::Won << 80 << false;
+        QTest::addRow("a full score against a full threshold")
+            << "100" << 100 << Challenge::Outcome::Won << 100 << false;
+        QTest::addRow("just below the threshold")
+            << "79.4" << 80 << Challenge::Outcome::Lost << 79 << false;
+        QTest::addRow("a score that is the threshold's number, lost")
+            << "64.6" << 65 << Challenge::Outcome::Lost << 65 << false;
+        QTest::addRow("an abandon: no score")
+            << "abandon" << 65 << Challenge::Outcome::Lost << -1 << true;
+        QTest::addRow("no answer at all")
+            << "silent" << 65 << Challenge::Outcome::Lost << -1 << false;
+        // The threshold that Tobrin wrote is no score of the child's.
+        QTest::addRow("a crash after the first answer")
+            << "crash" << 65 << Challenge::Outcome::Lost << -1 << false;
     }
     void theAnswerOfThePlayer() {
         QFETCH(QString, how);
         QFETCH(int, threshold);
         QFETCH(Challenge::Outcome, outcome);
         QFETCH(int, score);
+        QFETCH(bool, abandoned);
         const auto result = runStandIn(how, threshold);
         QVERIFY(result.has_value());
         QCOMPARE(result->outcome, outcome);
         QCOMPARE(result->score, score);
+        QCOMPARE(result->abandoned, abandoned);
         // The player read the threshold that Tobrin wrote, and was given the pattern.
         QCOMPARE(journal(), QStringLiteral("%1 %2 %3\n")
                                 .arg(QFileInfo(QStringLiteral(TOBRIN_STANDIN)).fileName(), how)
@@ -114,6 +129,25 @@ private Q_SLOTS:
         QVERIFY(result.has_value());
         QCOMPARE(result->outcome, Challenge::Outcome::NotStarted);
         QCOMPARE(result->reason, reason);
+    }
+
+    void anExerciseThatIsNotThereStartsNoPlayer() {
+        QTemporaryDir parties;
+        QVERIFY(Fixtures::writeFile(parties.filePath(QStringLiteral("Ferme.DAT")), "[TITRE]x\r\n"));
+        // Found in any case, as the player finds it.
+        const auto found = runStandIn(QStringLiteral("ferme.dat"), 65,
+                                      QStringLiteral(TOBRIN_STANDIN), parties.path() + u'/');
+        QVERIFY(found.has_value());
+        QVERIFY(found->outcome != Challenge::Outcome::NotStarted);
+        QFile::remove(DossierTemp() + QStringLiteral("standin.txt"));
+        const auto missing = runStandIn(QStringLiteral("lune*.dat"), 65,
+                                        QStringLiteral(TOBRIN_STANDIN), parties.path() + u'/');
+        QVERIFY(missing.has_value());
+        QCOMPARE(missing->outcome, Challenge::Outcome::NotStarted);
+        QVERIFY2(
+            missing->reason.startsWith(QStringLiteral("aucun exercice ne répond à « lune*.dat »")),
+            qPrintable(missing->reason));
+        QVERIFY(journal().isEmpty());
     }
 
     void anAnswerThatCannotBeClearedStartsNoPlayer() {

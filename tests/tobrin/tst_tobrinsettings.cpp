@@ -63,6 +63,16 @@ private Q_SLOTS:
             << "[SEUILS]70\r\n  [JEU_1]Quivet\r\n[JEU_00]Quivet\r\n[JEU_100]Quivet\r\n"
             << QList<int>{65, 24, 4} << every << "1 [SEUILS], 2 [JEU_1], 3 [JEU_00], 4 [JEU_100]";
     }
+    void aKeyWrittenTwiceCountsOnce() {
+        const TobrinSettings settings = TobrinSettings::parse(
+            QStringLiteral("[CASES]30\r\n[SEUIL]70\r\n[CASES]40\r\n[JEU_01]Quivet\r\n"
+                           "[JEU_01]Zalmon\r\n"));
+        QCOMPARE(settings.squares, 30);
+        QCOMPARE(programs(settings), QStringLiteral("quivet *.dat"));
+        QCOMPARE(problems(settings), QStringLiteral("3 [CASES], 5 [JEU_01]"));
+        QVERIFY(settings.problems.first().message.contains(QStringLiteral("déjà à la ligne 1")));
+    }
+
     void readsTheTeachersFile() {
         QFETCH(QString, text);
         QFETCH(QList<int>, numbers);

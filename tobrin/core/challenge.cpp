@@ -1,10 +1,12 @@
 #include "challenge.h"
 
+#include "gamechoice.h"
 #include "handoff.h"
 #include "keyfile.h"
 #include "processes.h"
 #include "textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +20,7 @@ bool present(const QString &path) {
 }
 
 Challenge::Result notStarted(const QString &reason) {
-    return {Challenge::Outcome::NotStarted, -1, reason};
+    return {Challenge::Outcome::NotStarted, -1, false, reason};
 }
 
 } // namespace
@@ -44,27 +46,37 @@ bool prepare(int threshold, QString *reason) {
     return true;
 }
 
-Result readAnswer(bool ran) {
+Result readAnswer(bool ran, int threshold) {
     if (!ran) {
         return notStarted(QStringLiteral("le programme n'a pas pu démarrer"));
     }
     const QString vosk = Handoff::voskPath();
     const QStringList answer = TextFile::readLines(vosk);
     QFile::remove(vosk);
+    const bool won = !answer.isEmpty() && answer.first().trimmed().compare(
+                                              QLatin1String("ok"), Qt::CaseInsensitive) == 0;
+    const QString stored = KeyFile::LitCle(kScore, KeyFile::LitFichier(Handoff::presentePath()));
+    Result result{won ? Outcome::Won : Outcome::Lost, -1, false, {}};
     if (answer.isEmpty()) {
-        return {Outcome::Lost, -1, {}};
+        return result;
     }
-    const int score =
-        KeyFile::integer(KeyFile::LitCle(kScore, KeyFile::LitFichier(Handoff::presentePath())));
-    const bool won =
-        answer.first().trimmed().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
-    return {won ? Outcome::Won : Outcome::Lost, score, {}};
+    // An abandon stores "0", a score three digits ("075").
+    result.abandoned = !won && stored == QLatin1String("0");
+    if (!result.abandoned && (won || stored != QString::number(threshold))) {
+        result.score = KeyFile::integer(stored);
+    }
+    return result;
 }
 
-void run(ProcessLauncher &launcher, const QString &program, const QString &pattern, int threshold,
-         Done done) {
+void run(ProcessLauncher &launcher, const QString &program, const QString &parties,
+         const QString &pattern, int threshold, Done done) {
     if (program.isEmpty()) {
         done(notStarted(QStringLiteral("le programme est introuvable")));
+        return;
+    }
+    if (!parties.isEmpty() && GameChoice::candidates(parties, pattern).isEmpty()) {
+        done(notStarted(QStringLiteral("aucun exercice ne répond à « %1 » dans %2")
+                            .arg(pattern, QDir::toNativeSeparators(parties))));
         return;
     }
     QString reason;
@@ -72,7 +84,8 @@ void run(ProcessLauncher &launcher, const QString &program, const QString &patte
         done(notStarted(reason));
         return;
     }
-    launcher.run(program, {pattern}, [done](bool ran) { done(readAnswer(ran)); });
+    launcher.run(program, {pattern},
+                 [done, threshold](bool ran) { done(readAnswer(ran, threshold)); });
 }
 
 } // namespace Challenge

@@ -81,7 +81,8 @@ void readGames(const QString &text, TobrinSettings &settings) {
     }
 }
 
-// Keys that Tobrin does not know: a typing mistake would otherwise go unseen.
+// Keys that Tobrin does not know, and keys written twice (only the first counts):
+// a typing mistake would otherwise go unseen.
 void findUnknownKeys(const QString &text, TobrinSettings &settings) {
     static const QRegularExpression gameKeyPattern(QStringLiteral("^\\[JEU_\\d\\d\\]$"));
     static const QRegularExpression keyAtStart(QStringLiteral("^\\s*(\\[[^\\]]*\\])"));
@@ -92,6 +93,15 @@ void findUnknownKeys(const QString &text, TobrinSettings &settings) {
             continue;
         }
         const QString key = match.captured(1);
+        if (KeyFile::lineOf(key, text) < index + 1) {
+            settings.problems.append(
+                {index + 1, key,
+                 QStringLiteral("La clé %1 est déjà à la ligne %2 : Tobrin ne lit que la "
+                                "première, cette ligne est sans effet.")
+                     .arg(key)
+                     .arg(KeyFile::lineOf(key, text))});
+            continue;
+        }
         const bool known = key == kThresholdKey || key == kSquaresKey || key == kEveryKey ||
                            (gameKeyPattern.match(key).hasMatch() && key != gameKey(0));
         if (!known) {
