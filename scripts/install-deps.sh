@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
   cups cups-client cups-bsd printer-driver-cups-pdf
   samba smbnetfs
+  hyphen-fr libhyphen-dev
 )
 
 missing=()
