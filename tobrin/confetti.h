@@ -15,7 +15,6 @@ public:
 
     // Starts a shower of so many pieces for so many milliseconds.
     void start(int pieces, int milliseconds);
-    bool isRunning() const { return frames_.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

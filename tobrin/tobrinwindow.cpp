@@ -66,7 +66,6 @@ void TobrinWindow::showOnScreen() {
         setGeometry(screen->availableGeometry());
     }
     showMaximized();
-    placeControls();
 }
 
 void TobrinWindow::paintEvent(QPaintEvent *event) {

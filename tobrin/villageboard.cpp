@@ -47,11 +47,6 @@ void VillageBoard::celebrate() {
     frames_.start();
 }
 
-QPointF VillageBoard::squareCentre(int square) const {
-    const VillageScene::Layout places = VillageScene::layout(board_.squares(), size());
-    return places.centres.value(std::clamp(square, 0, board_.last()));
-}
-
 QRectF VillageBoard::mascotRect() const {
     if (celebration_.isValid()) {
         // Two jumps a second, by a tenth of the village's height.

@@ -25,8 +25,6 @@ public:
     // The end of the path: Tobrin, large, jumps for joy in the middle of the village.
     void celebrate();
     bool isCelebrating() const { return celebration_.isValid(); }
-    // The centre of a square's stone, in the widget.
-    QPointF squareCentre(int square) const;
     // Where Tobrin is drawn now.
     QRectF mascotRect() const;
 

@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace CompanionGame {
+namespace {
 
+// True when the file starts as a Windows program does ("MZ").
 bool isWindowsProgram(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 }
+
+} // namespace
+
+namespace CompanionGame {
 
 QString find(const QString &programFolder, const QString &executableFolder) {
     const QString windowsName = resolveWindowsName(programFolder, QStringLiteral("vosk\\vosk.exe"));

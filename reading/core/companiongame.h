@@ -12,7 +12,5 @@ namespace CompanionGame {
 // where the package and the build put it. When none is there, "vosk/vosk", whose
 // start then fails at once.
 QString find(const QString &programFolder, const QString &executableFolder);
-// True when the file starts as a Windows program does ("MZ").
-bool isWindowsProgram(const QString &path);
 
 } // namespace CompanionGame

@@ -66,15 +66,22 @@ bool XDisplay::xdotool(const QStringList &arguments, QString *output) const {
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+QString XDisplay::newestWindow(const QString &word) const {
+    QString found;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("--classname"),
+                  QStringLiteral("^%1$").arg(word)},
+                 &found)) {
+        return {};
+    }
+    return found.section(u'\n', -1);
+}
+
 bool XDisplay::waitForWindow(const QString &title, int milliseconds) const {
     QElapsedTimer waited;
     waited.start();
     do {
-        QString found;
-        if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)},
-                    &found) &&
-            !found.isEmpty()) {
+        if (!newestWindow(title).isEmpty()) {
             return true;
         }
         QThread::msleep(100);
@@ -88,15 +95,8 @@ bool XDisplay::click(int x, int y) const {
 }
 
 bool XDisplay::key(const QString &window, const QString &keyName) const {
-    QString found;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QStringLiteral("--classname"),
-                  QStringLiteral("^%1$").arg(window)},
-                 &found) ||
-        found.isEmpty()) {
-        return false;
-    }
-    const QString newest = found.section(u'\n', -1);
-    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), newest}) &&
+    const QString newest = newestWindow(window);
+    return !newest.isEmpty() &&
+           xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), newest}) &&
            xdotool({QStringLiteral("key"), keyName});
 }

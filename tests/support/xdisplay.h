@@ -21,7 +21,7 @@ public:
     // Points the programs started from now on at this display (DISPLAY and the
     // xcb platform); the test's own windows stay where they are.
     void useForChildren() const;
-    // True once a window of that title is shown, within the time.
+    // True once a window whose title or class is that word is shown, within the time.
     bool waitForWindow(const QString &title, int milliseconds) const;
     bool click(int x, int y) const;
     // A key (xdotool's name: "Escape", "space") to the newest window shown whose
@@ -30,6 +30,9 @@ public:
     bool key(const QString &window, const QString &keyName) const;
 
 private:
+    // The newest window shown whose title or class is that word (any case); empty
+    // when there is none.
+    QString newestWindow(const QString &word) const;
     bool xdotool(const QStringList &arguments, QString *output = nullptr) const;
 
     QString name_;
