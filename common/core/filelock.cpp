@@ -82,11 +82,14 @@ void removeLock(const QString &path) {
     }
 }
 
+QByteArray newToken() {
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+}
+
 } // namespace
 
 FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
-    : lockPath_(lockPathOf(path)),
-      token_(QByteArray::number(QRandomGenerator::system()->generate64(), 16)) {
+    : lockPath_(lockPathOf(path)), token_(newToken()) {
     const QDeadlineTimer deadline(wait);
     QByteArray seenToken;
     QElapsedTimer seenFor;
@@ -120,11 +123,32 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
         // moment so that the waiting ones do not all come back together.
         QThread::usleep(1000 * QRandomGenerator::global()->bounded(2, 12));
     }
+    if (held_) {
+        keeper_ = std::thread([this] { keepHeld(); });
+    }
 }
 
-QString FileLock::holderPath() const {
+QString FileLock::holderPath(const QByteArray &token) const {
     return lockPath_ + u'/' + QString::number(QCoreApplication::applicationPid()) + u'_' +
-           QSysInfo::machineHostName() + u'_' + QString::fromLatin1(token_);
+           QSysInfo::machineHostName() + u'_' + QString::fromLatin1(token);
+}
+
+void FileLock::keepHeld() {
+    std::unique_lock<std::mutex> guard(keeping_);
+    while (!givenBack_.wait_for(guard, kRenew, [this] { return done_; })) {
+        const QByteArray renewed = newToken();
+        if (retryWhileBusy([&] {
+                return ::rename(QFile::encodeName(holderPath(token_)).constData(),
+                                QFile::encodeName(holderPath(renewed)).constData());
+            }) != 0) {
+            // Taken over by a writer who saw no change for longer than any write
+            // lasts: the lock there is no longer this writer's to give back.
+            qCWarning(lcFiles).noquote() << "verrou perdu pendant l'écriture :" << lockPath_;
+            held_ = false;
+            return;
+        }
+        token_ = renewed;
+    }
 }
 
 bool FileLock::tryCreate() {
@@ -139,7 +163,7 @@ bool FileLock::tryCreate() {
         return false;
     }
     // Who holds it, for the others to see when it is left.
-    ::mkdir(QFile::encodeName(holderPath()).constData(), 0755);
+    ::mkdir(QFile::encodeName(holderPath(token_)).constData(), 0755);
     return true;
 }
 
@@ -171,8 +195,16 @@ bool FileLock::mayWrite() const {
 }
 
 FileLock::~FileLock() {
+    if (keeper_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> guard(keeping_);
+            done_ = true;
+        }
+        givenBack_.notify_one();
+        keeper_.join();
+    }
     if (held_) {
-        removeFolder(holderPath());
+        removeFolder(holderPath(token_));
         if (removeFolder(lockPath_) != 0) {
             qCWarning(lcFiles).noquote() << "verrou non retiré :" << lockPath_;
         }

@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "textfile.h"
 
+#include <atomic>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,6 +111,38 @@ private Q_SLOTS:
                  qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(TextFile::readLines(results()).size(), 2);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AB.csv"});
+    }
+
+    // A write that lasts longer than kStale (a server under load) is still going on:
+    // its lock is not taken from it, and the next writer waits for its end.
+    void aLongWriteKeepsItsLock() {
+        std::atomic<bool> writing = true;
+        std::atomic<bool> started = false;
+        std::atomic<bool> slowHeld = false;
+        const qint64 lasts = FileLock::kStale.count() + 3000;
+        std::thread slowWriter([&] {
+            {
+                const FileLock lock(results());
+                slowHeld = lock.mayWrite();
+                started = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(lasts));
+                writing = false;
+            }
+        });
+        while (!started) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QElapsedTimer waited;
+        waited.start();
+        bool alone = false;
+        {
+            const FileLock lock(results());
+            alone = lock.mayWrite() && !writing;
+        }
+        slowWriter.join();
+        QVERIFY(slowHeld);
+        QVERIFY2(alone, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!QFileInfo::exists(lockOf()));
     }
 
     // The date of a lock file is the server's, or another machine's: a clock that
