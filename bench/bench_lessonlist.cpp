@@ -1,6 +1,7 @@
 // Opening the lesson screen on 999 lesson files and a learner file of 10,000
 // lines, beside the time to read those files raw.
 #include "appelgranules.h"
+#include "benchlessons.h"
 #include "exerciserunner.h"
 #include "textfile.h"
 #include "tilvanocontext.h"
@@ -27,19 +28,9 @@ public:
 
 // The lessons and the results file; false when the folder cannot take them.
 bool makeContent(const QString &folder) {
-    QDir(folder).mkpath(QStringLiteral("Progressions"));
     QDir(folder).mkpath(QStringLiteral("Bilans"));
-    for (int i = 1; i <= 999; ++i) {
-        QStringList lines{QStringLiteral("ti   Leçon numéro %1").arg(i),
-                          QStringLiteral("mi   Compte les syllabes.")};
-        for (int line = 0; line < 12; ++line) {
-            lines.append(QStringLiteral("e1   cha peau"));
-        }
-        if (!TextFile::write(
-                folder + QStringLiteral("/Progressions/LEC_%1.TXT").arg(i, 3, 10, QLatin1Char('0')),
-                TextFile::joinLines(lines))) {
-            return false;
-        }
+    if (!BenchLessons::make(folder)) {
+        return false;
     }
     QStringList results{QStringLiteral("Num\tDate\tLeçon\tItems\tErreurs\tNote")};
     for (int i = 0; i < 10000; ++i) {

@@ -89,7 +89,7 @@ VerificateurWindow::VerificateurWindow(const ScreenTable &screens, QStringList f
     QPushButton *quit = buttons->addButton(QDialogButtonBox::Close);
     connect(choose, &QPushButton::clicked, this, &VerificateurWindow::chooseFolder);
     connect(again, &QPushButton::clicked, this, &VerificateurWindow::refresh);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(quit, &QPushButton::clicked, this, [this] { window()->close(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Etiqu_resume);

@@ -1,5 +1,6 @@
 #include "demosounds.h"
 
+#include "mp3encoder.h"
 #include "speech.h"
 
 #include <QFile>
@@ -23,9 +24,7 @@ bool finish(const QString &wavPath, const QString &path) {
     if (!isMp3(path)) {
         return true;
     }
-    const bool encoded =
-        run(QStringLiteral("lame"),
-            {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("64"), wavPath, path});
+    const bool encoded = Mp3Encoder::encode(wavPath, path);
     QFile::remove(wavPath);
     return encoded;
 }

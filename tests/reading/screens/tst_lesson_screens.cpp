@@ -3,6 +3,7 @@
 #include "exercisescreen.h"
 #include "lessonsequence.h"
 #include "picturebox.h"
+#include "screenchild.h"
 #include "screenfixture.h"
 #include "screenregistry.h"
 #include "screentable.h"
@@ -10,62 +11,6 @@
 #include "textfile.h"
 
 #include <QApplication>
-#include <QTimer>
-
-namespace {
-
-// Answers whatever exercise screen is open, as a child would, with the answer
-// that the screen holds: the screens whose names are listed get a wrong answer
-// first, taken back before the right one.
-class Child : public QObject {
-public:
-    explicit Child(QStringList wrongFirst = {}) : wrongFirst_(std::move(wrongFirst)) {
-        connect(&timer_, &QTimer::timeout, this, &Child::answer);
-        timer_.start(20);
-    }
-    QStringList screens;
-
-private:
-    static void pressOk(ExerciseScreen *screen) {
-        if (screen->isVisible() && screen->answerButton() != AnswerButton::Hidden) {
-            ScreenFixture::click(screen->Btn_Ok);
-        }
-    }
-
-    void answer() {
-        auto *screen = qobject_cast<ExerciseScreen *>(QApplication::activeModalWidget());
-        if (screen == nullptr || !screen->isVisible()) {
-            return;
-        }
-        screens.append(screen->objectName());
-        if (screen->answerButton() == AnswerButton::Model) {
-            pressOk(screen);
-        }
-        if (wrongFirst_.removeOne(screen->objectName())) {
-            for (const ScreenClick &control : screen->wrongAnswer()) {
-                ScreenFixture::click(control);
-            }
-            if (screen->answerButton() == AnswerButton::Judge) {
-                pressOk(screen);
-            }
-            if (screen->answerButton() == AnswerButton::TryAgain) {
-                pressOk(screen);
-            }
-        }
-        for (const ScreenClick &control : screen->rightAnswer()) {
-            ScreenFixture::click(control);
-        }
-        if (screen->answerButton() == AnswerButton::Judge) {
-            pressOk(screen);
-        }
-        pressOk(screen);
-    }
-
-    QStringList wrongFirst_;
-    QTimer timer_;
-};
-
-} // namespace
 
 class TestLessonScreens : public QObject {
     Q_OBJECT
@@ -106,9 +51,10 @@ private Q_SLOTS:
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
-        Child child({QStringLiteral("E1_nb_syllabes"), QStringLiteral("E2_entends"),
-                     QStringLiteral("R1_mots_vers_images"), QStringLiteral("R4_occurrences_mot"),
-                     QStringLiteral("R5_Mot_dans_grille"), QStringLiteral("R8_syllabe_fausse")});
+        ScreenChild child(
+            {QStringLiteral("E1_nb_syllabes"), QStringLiteral("E2_entends"),
+             QStringLiteral("R1_mots_vers_images"), QStringLiteral("R4_occurrences_mot"),
+             QStringLiteral("R5_Mot_dans_grille"), QStringLiteral("R8_syllabe_fausse")});
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
         QCOMPARE(child.screens,
@@ -142,7 +88,7 @@ private Q_SLOTS:
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
-        Child child({QStringLiteral("D4_Mots_melanges")});
+        ScreenChild child({QStringLiteral("D4_Mots_melanges")});
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 0, QDate(2026, 12, 13));
         QCOMPARE(child.screens, (QStringList{"D1_Recycle_syllabes", "D2_decouper_le_mot",
@@ -167,7 +113,7 @@ private Q_SLOTS:
         fixture.context->Fichier_Bilan = QStringLiteral("AB.csv");
         ScreenTable table;
         registerExerciseScreens(table);
-        Child child;
+        ScreenChild child;
         LessonSequence sequence(*fixture.context, table);
         const LessonSequence::Result result = sequence.LanceLecon(lesson, 1, QDate(2026, 12, 13));
         QCOMPARE(child.screens, QStringList{"E2_entends"});

@@ -1,11 +1,13 @@
 #include "commandlinehelp.h"
 #include "desktopsetup.h"
+#include "hyphenpatterns.h"
 #include "screenregistry.h"
 #include "screentable.h"
 #include "services.h"
 #include "suiteplayers.h"
+#include "syllableproposer.h"
 #include "textreport.h"
-#include "verificateurwindow.h"
+#include "workshopwindow.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -37,8 +39,9 @@ const char *kHelp =
     "Utilisation : verificateur [--texte] [dossier...]\n"
     "              verificateur --help\n"
     "\n"
-    "Vérifie les leçons de Tilvano et les exercices des joueurs avant de les donner\n"
-    "aux élèves : lignes qu'un écran refuse, images et sons manquants ou illisibles,\n"
+    "L'atelier des enseignants. Sa première pièce vérifie les leçons de Tilvano et\n"
+    "les exercices des joueurs avant de les donner aux élèves : lignes qu'un écran\n"
+    "refuse, images et sons manquants ou illisibles,\n"
     "zones hors de l'image, fichiers écrits ni en Windows-1252 ni en UTF-8. Chaque\n"
     "problème est donné avec son fichier et sa ligne.\n"
     "Les joueurs : %1.\n"
@@ -55,7 +58,10 @@ const char *kHelp =
     "           avec le code 0 si tout est bon, 1 s'il y a quelque chose à corriger,\n"
     "           2 s'il n'y avait rien à vérifier.\n"
     "\n"
-    "Il ne modifie aucun fichier.\n"
+    "La vérification ne modifie aucun fichier. La pièce des leçons écrit les leçons\n"
+    "de Tilvano ligne par ligne : elle propose la coupe des mots en syllabes, vérifie\n"
+    "chaque ligne pendant la frappe, fait dire les mots par la voix française, importe\n"
+    "leurs images et leurs sons, et fait essayer chaque ligne sur son écran.\n"
     "\n"
     "Voir aussi : man verificateur\n";
 
@@ -88,7 +94,10 @@ int main(int argc, char *argv[]) {
         QTextStream out(stdout);
         return TextReport::run(folders, screens, out);
     }
-    VerificateurWindow window(screens, folders);
+    // The French hyphenation patterns, read once for the whole workshop.
+    const HyphenPatterns patterns;
+    const SyllableProposer proposer(patterns);
+    WorkshopWindow window(screens, proposer, folders);
     window.show();
     const int result = QApplication::exec();
     Services::shutDown();

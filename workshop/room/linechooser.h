@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+
+class QLabel;
+class QListWidget;
+class ScreenTable;
+struct LineShape;
+
+// The new line's screen, chosen among the thirteen: each shown by a picture of
+// its real screen with the example line, its name and what the child does there.
+class LineChooser : public QDialog {
+    Q_OBJECT
+
+public:
+    LineChooser(const ScreenTable &screens, const QString &programFolder,
+                QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // The line to add: a screen's example line, or an instruction.
+    void chosen(const QString &line);
+
+private:
+    void describe();
+    void take();
+    QIcon pictureOf(const LineShape &shape, const QString &programFolder) const;
+
+    const ScreenTable &screens_;
+    QListWidget *list_;
+    QLabel *description_;
+};

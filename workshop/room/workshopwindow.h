@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class LessonRoom;
+class QTabWidget;
+class ScreenTable;
+class SyllableProposer;
+
+// The teachers' workshop: one window, one room for each job (checking the folders,
+// writing the lessons).
+class WorkshopWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    WorkshopWindow(const ScreenTable &screens, const SyllableProposer &proposer,
+                   const QStringList &folders, QWidget *parent = nullptr);
+
+    LessonRoom *lessonRoom() const { return lessons_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QTabWidget *rooms_;
+    LessonRoom *lessons_;
+    bool leaving_ = false;
+};
