@@ -9,6 +9,7 @@
 #include "picturebox.h"
 #include "screenchild.h"
 #include "screenfixture.h"
+#include "screenpreview.h"
 #include "screenregistry.h"
 #include "screentable.h"
 #include "syllableproposer.h"
@@ -18,6 +19,9 @@
 #include "wordmedia.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,10 +290,31 @@ private Q_SLOTS:
         room.lines()->setCurrentRow(2);
         auto *tabs = room.room.findChild<QTabWidget *>();
         tabs->setCurrentIndex(1);
-        auto *screen = room.room.findChild<ExerciseScreen *>();
+        auto *screen =
+            qobject_cast<ExerciseScreen *>(room.room.findChild<ScreenPreview *>()->screen());
         QVERIFY(screen != nullptr);
         QVERIFY(screen->isVisible());
-        QCOMPARE(screen->window(), room.room.window());
+        // Inside the room, whole, at most at the size the child sees it.
+        QGraphicsProxyWidget *proxy = screen->graphicsProxyWidget();
+        QVERIFY(proxy != nullptr);
+        const QGraphicsView *view = proxy->scene()->views().constFirst();
+        QCOMPARE(view->window(), room.room.window());
+        const auto shownRect = [&] {
+            return view->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
+        };
+        QTRY_VERIFY(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shownRect()));
+        const QRect shown = shownRect();
+        // As large as the view lets it be, up to its own size.
+        const QSize space = view->viewport()->size();
+        const bool fitted = shown.width() >= space.width() - 2 ||
+                            shown.height() >= space.height() - 2 ||
+                            shown.width() >= screen->width() - 1;
+        QVERIFY2(fitted && shown.width() <= screen->width() + 1,
+                 qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(space.width())
+                                .arg(space.height())));
         QCOMPARE(screen->Etiq_Consigne->text(), QStringLiteral("Trouve le nom."));
         for (const ScreenClick &control : screen->rightAnswer()) {
             ScreenFixture::click(control);

@@ -30,7 +30,7 @@ QList<LineShape> shapes() {
          1,
          "[{ch}at]"},
         {{"e4", "e7"},
-         "Commence ou finit par un son",
+         "Au début ou à la fin",
          "Parmi trois mots, l'enfant montre ceux qui commencent (ou finissent) par le son de "
          "la consigne.",
          Words::Several,

@@ -153,7 +153,10 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
     editor_->addTab(lineTab, QStringLiteral("Ligne"));
     editor_->addTab(preview_, QStringLiteral("Essayer"));
     connect(editor_, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (editor_->widget(tab) == preview_) {
+        // While a line is tried, its screen takes the room of the lesson list.
+        const bool trying = editor_->widget(tab) == preview_;
+        lessons_->setVisible(!trying);
+        if (trying) {
             tryLine();
         } else {
             preview_->clear();
@@ -164,9 +167,10 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
     split->addWidget(lessons_);
     split->addWidget(middle);
     split->addWidget(editor_);
-    split->setStretchFactor(0, 2);
+    split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 3);
     split->setStretchFactor(2, 4);
+    split->setSizes({400, 360, 520});
     split->setChildrenCollapsible(false);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -207,7 +211,7 @@ void LessonRoom::showLessons() {
     for (const LessonShelf::Lesson &lesson : lessons) {
         auto *item =
             new QTreeWidgetItem({lesson.number, lesson.title, QString::number(lesson.lines),
-                                 QLocale().toString(lesson.changed, QLocale::ShortFormat)});
+                                 lesson.changed.toString(QStringLiteral("dd/MM/yyyy HH:mm"))});
         item->setData(0, kPathRole, lesson.path);
         item->setToolTip(1, lesson.fileName);
         if (lesson.path == file_.path()) {
@@ -301,6 +305,9 @@ void LessonRoom::showLine(int row) {
     const QString text = any ? file_.document().line(row) : QString();
     raw_->setText(text);
     form_->setFields(LineFields::read(text));
+    if (!any) {
+        form_->setNothing();
+    }
     editor_->setEnabled(any);
     if (editor_->currentWidget() == preview_ && any) {
         tryLine();

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr QSize kPicture{240, 164};
+constexpr QSize kPicture{200, 137};
+// Fourteen pictures on three rows.
+constexpr int kColumns = 5;
 constexpr int kLineRole = Qt::UserRole;
 constexpr int kDescriptionRole = Qt::UserRole + 1;
 const QString kInstruction = QStringLiteral("mi   Une consigne pour l'enfant.");
@@ -68,7 +70,7 @@ LineChooser::LineChooser(const ScreenTable &screens, const QString &programFolde
     connect(buttons, &QDialogButtonBox::accepted, this, &LineChooser::take);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     list_->setCurrentRow(0);
-    resize(4 * list_->gridSize().width() + 60, 3 * list_->gridSize().height() + 140);
+    resize(kColumns * list_->gridSize().width() + 60, 3 * list_->gridSize().height() + 140);
 }
 
 QIcon LineChooser::pictureOf(const LineShape &shape, const QString &programFolder) const {

@@ -18,6 +18,32 @@ const QList<std::pair<QChar, QString>> kOptions{
     {u'k', QStringLiteral("k : les lettres cachées")},
 };
 
+// What a line that opens no screen does in the lesson, by its code.
+std::pair<QString, QString> lineWithoutScreen(const QString &code) {
+    const QString asText = QStringLiteral("Modifiez-la dans la ligne écrite, plus bas.");
+    if (code == u"ti") {
+        return {QStringLiteral("Le titre de la leçon"),
+                QStringLiteral("Il est montré dans la liste des leçons et écrit dans les "
+                               "résultats de l'enfant. ") +
+                    asText};
+    }
+    if (code == u"mi") {
+        return {QStringLiteral("Une consigne"),
+                QStringLiteral("Elle est écrite en haut des écrans qui suivent, et dite quand elle "
+                               "commence par le nom d'un son enregistré, comme « _CONS01_ ». ") +
+                    asText};
+    }
+    if (code == u"vv") {
+        return {QStringLiteral("Des lignes passées"),
+                QStringLiteral("Les lignes qui suivent ne sont pas jouées, jusqu'à la ligne qui "
+                               "commence par « == ». ") +
+                    asText};
+    }
+    return {QStringLiteral("Une ligne que Tilvano ne joue pas"),
+            QStringLiteral("Une remarque, une ligne vide ou une fin de bloc : Tilvano la passe. ") +
+                asText};
+}
+
 } // namespace
 
 LineForm::LineForm(const SyllableProposer &proposer, QWidget *parent)
@@ -52,11 +78,14 @@ void LineForm::setFields(const LineFields &fields) {
     qDeleteAll(wordRows_);
     wordRows_.clear();
     const bool shaped = fields.shape != nullptr;
-    title_->setText(shaped ? QStringLiteral("%1 (%2)").arg(fields.shape->name, fields.code)
-                           : QStringLiteral("Ligne sans écran"));
-    description_->setText(shaped ? fields.shape->description
-                                 : QStringLiteral("Cette ligne n'est pas un exercice : "
-                                                  "modifiez-la dans la ligne écrite."));
+    if (shaped) {
+        title_->setText(QStringLiteral("%1 (%2)").arg(fields.shape->name, fields.code));
+        description_->setText(fields.shape->description);
+    } else {
+        const auto [title, description] = lineWithoutScreen(fields.code);
+        title_->setText(title);
+        description_->setText(description);
+    }
     if (shaped) {
         for (const WordField &word : fields.words) {
             addRow(word);
@@ -66,6 +95,12 @@ void LineForm::setFields(const LineFields &fields) {
     addWord_->setEnabled(shaped && fields.words.size() < fields.shape->maxWords);
     option_->setEnabled(shaped);
     showOption();
+}
+
+void LineForm::setNothing() {
+    setFields(LineFields());
+    title_->setText(QStringLiteral("Aucune ligne choisie"));
+    description_->setText(QStringLiteral("Ouvrez une leçon, puis choisissez une de ses lignes."));
 }
 
 LineFields LineForm::fields() const {

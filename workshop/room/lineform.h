@@ -23,6 +23,8 @@ public:
     // Shows the fields; a line that no screen takes shows no form.
     void setFields(const LineFields &fields);
     LineFields fields() const;
+    // No line is chosen.
+    void setNothing();
 
 Q_SIGNALS:
     // The teacher changed a field.

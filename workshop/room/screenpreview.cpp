@@ -5,45 +5,53 @@
 #include "tilvanocontext.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 ScreenPreview::ScreenPreview(const ScreenTable &screens, QWidget *parent)
     : QWidget(parent), screens_(screens), verdict_(new QLabel(this)),
       again_(new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")),
                              QStringLiteral("Rejouer"), this)),
-      stage_(new QScrollArea(this)) {
+      scene_(new QGraphicsScene(this)), view_(new QGraphicsView(scene_, this)) {
     verdict_->setWordWrap(true);
-    stage_->setWidgetResizable(false);
-    stage_->setAlignment(Qt::AlignCenter);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                          QPainter::TextAntialiasing);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->viewport()->installEventFilter(this);
     auto *top = new QHBoxLayout;
     top->addWidget(verdict_, 1);
     top->addWidget(again_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(stage_, 1);
-    again_->setEnabled(false);
+    layout->addWidget(view_, 1);
     connect(again_, &QPushButton::clicked, this, [this] { play(folder_, instruction_, line_); });
     clear();
 }
 
 ScreenPreview::~ScreenPreview() {
     // The screen goes before the context that it uses.
-    stage_->takeWidget();
-    screen_.reset();
+    delete shown_;
+}
+
+QDialog *ScreenPreview::screen() const {
+    return shown_ != nullptr ? qobject_cast<QDialog *>(shown_->widget()) : nullptr;
 }
 
 void ScreenPreview::clear() {
-    if (screen_ != nullptr) {
-        screen_->disconnect(this);
-    }
-    stage_->takeWidget();
-    screen_.reset();
+    delete shown_;
+    shown_ = nullptr;
+    context_.reset();
     again_->setEnabled(false);
-    verdict_->setText(QStringLiteral("Choisissez « Essayer » pour jouer la ligne comme l'enfant."));
+    verdict_->setText(
+        QStringLiteral("Choisissez une ligne d'exercice pour la jouer comme l'enfant."));
 }
 
 void ScreenPreview::play(const QString &programFolder, const QString &instruction,
@@ -60,19 +68,39 @@ void ScreenPreview::play(const QString &programFolder, const QString &instructio
     context_ = std::make_unique<TilvanoContext>(programFolder);
     context_->currentExerciseLine = line;
     context_->currentInstructionLine = instruction;
-    screen_ = screens_.build(LessonLine(line).code, *context_);
-    if (screen_ == nullptr) {
+    std::unique_ptr<QDialog> screen = screens_.build(LessonLine(line).code, *context_);
+    if (screen == nullptr) {
+        context_.reset();
         verdict_->setText(QStringLiteral("Aucun écran ne joue cette ligne."));
         return;
     }
     // The screen, a window of its own for the child, is a part of the room here.
-    screen_->setWindowFlags(Qt::Widget);
-    connect(screen_.get(), &QDialog::finished, this, &ScreenPreview::ended);
-    stage_->setWidget(screen_.get());
-    screen_->move(0, 0);
-    screen_->show();
+    screen->setWindowFlags(Qt::Widget);
+    connect(screen.get(), &QDialog::finished, this, &ScreenPreview::ended);
+    shown_ = scene_->addWidget(screen.release());
+    shown_->widget()->show();
+    fit();
     again_->setEnabled(true);
     verdict_->setText(QStringLiteral("Répondez comme l'enfant."));
+}
+
+bool ScreenPreview::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        fit();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenPreview::fit() {
+    if (shown_ == nullptr) {
+        return;
+    }
+    const QRectF screen = shown_->sceneBoundingRect();
+    scene_->setSceneRect(screen);
+    const double scale = std::min({1.0, view_->viewport()->width() / screen.width(),
+                                   view_->viewport()->height() / screen.height()});
+    view_->setTransform(QTransform::fromScale(scale, scale));
+    view_->centerOn(shown_);
 }
 
 void ScreenPreview::ended() {
