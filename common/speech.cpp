@@ -1,9 +1,9 @@
 #include "speech.h"
 
 #include "soundchannel.h"
+#include "wavefile.h"
 
 #include <espeak-ng/speak_lib.h>
-#include <QtEndian>
 #include <vector>
 
 namespace {
@@ -28,40 +28,6 @@ int collect(short *samples, int count, espeak_EVENT *events) {
     return 0;
 }
 
-void appendLE32(QByteArray &bytes, quint32 value) {
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
-
-void appendLE16(QByteArray &bytes, quint16 value) {
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-QByteArray waveFile(const std::vector<short> &samples, int rate) {
-    const auto dataSize = static_cast<quint32>(samples.size() * sizeof(short));
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(44 + dataSize));
-    bytes.append("RIFF");
-    appendLE32(bytes, 36 + dataSize);
-    bytes.append("WAVEfmt ");
-    appendLE32(bytes, 16);
-    appendLE16(bytes, 1);
-    appendLE16(bytes, 1);
-    appendLE32(bytes, static_cast<quint32>(rate));
-    appendLE32(bytes, static_cast<quint32>(rate) * 2);
-    appendLE16(bytes, 2);
-    appendLE16(bytes, 16);
-    bytes.append("data");
-    appendLE32(bytes, dataSize);
-    for (short sample : samples) {
-        appendLE16(bytes, static_cast<quint16>(sample));
-    }
-    return bytes;
-}
-
 } // namespace
 
 EspeakSpeech::EspeakSpeech(SoundChannel &channel) : channel_(channel) {}
@@ -80,7 +46,7 @@ QByteArray EspeakSpeech::synthesize(const QString &text) {
     if (result != EE_OK || samples.empty()) {
         return {};
     }
-    return waveFile(samples, rate);
+    return WaveFile::of(samples, rate);
 }
 
 void EspeakSpeech::speak(const QString &text) {

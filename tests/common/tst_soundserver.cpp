@@ -2,7 +2,9 @@
 // sink recorded. The server is the one $PULSE_SERVER names, or a private
 // PulseAudio with a null sink started for this test.
 #include "fixtures.h"
+#include "pcmsound.h"
 #include "sdlsoundchannel.h"
+#include "soundrecorder.h"
 #include "soundserver.h"
 #include "speech.h"
 #include "testmain.h"
@@ -141,6 +143,32 @@ private Q_SLOTS:
     void cleanupTestCase() {
         channel_.reset();
         recorder_.reset();
+    }
+
+    // A word said at the microphone becomes a wave file. The private server's
+    // microphone is its sink's monitor: what the channel plays is what is said.
+    void aWordSaidIsRecorded() {
+        SoundRecorder recorder;
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        QVERIFY(recorder.isRecording());
+        channel_->JoueSon(long_);
+        QTest::qWait(900);
+        channel_->stop();
+        const QByteArray wave = recorder.stop();
+        QVERIFY(!recorder.isRecording());
+        const std::shared_ptr<const PcmSound> heard = PcmSound::decodeWave(wave);
+        QVERIFY(heard != nullptr);
+        QVERIFY2(heard->seconds() > 0.6 && heard->seconds() < 2.0,
+                 qPrintable(QString::number(heard->seconds())));
+    }
+
+    void aSilentRecordingIsNone() {
+        SoundRecorder recorder;
+        QString error;
+        QVERIFY2(recorder.start(&error), qPrintable(error));
+        QTest::qWait(400);
+        QVERIFY(recorder.stop().isEmpty());
     }
 };
 

@@ -162,6 +162,31 @@ private Q_SLOTS:
                                      "le son du mot « lune » est introuvable : bases/lune.mp3"}));
     }
 
+    // Every line of an opened lesson is marked with its problems, the current one
+    // or not; the lines that a "vv" line passes are not played, so not marked.
+    void everyLineIsMarkedOnceTheLessonIsOpen() {
+        ScreenFixture fixture;
+        QDir(fixture.dir.path()).mkpath(QStringLiteral("Progressions"));
+        fixture.addPicture(QStringLiteral("chat"));
+        fixture.addPicture(QStringLiteral("rat"));
+        QFile::copy(QStringLiteral(DEMO_LESSONS) + QStringLiteral("/../bases/chat.mp3"),
+                    fixture.base(QStringLiteral("chat.mp3")));
+        QFile::copy(QStringLiteral(DEMO_LESSONS) + QStringLiteral("/../bases/chat.mp3"),
+                    fixture.base(QStringLiteral("rat.mp3")));
+        write(lessonsOf(fixture) + QStringLiteral("LEC_001.TXT"),
+              "ti   Marques\r\nr1   chat rat\r\nr1   chat\r\nvv   passe\r\nr1   lune\r\n==\r\n"
+              "r1   chat lune\r\n");
+        Room room(*this);
+        room.room.openFolder(fixture.dir.path());
+        QVERIFY(room.room.openLesson(lessonsOf(fixture) + QStringLiteral("LEC_001.TXT")));
+        QTRY_VERIFY(!room.lines()->item(6)->icon().isNull());
+        QVERIFY(room.lines()->item(1)->icon().isNull());
+        QVERIFY(!room.lines()->item(2)->icon().isNull());
+        QVERIFY(room.lines()->item(4)->icon().isNull());
+        QVERIFY2(room.lines()->item(6)->toolTip().contains(QStringLiteral("bases/lune.jpg")),
+                 qPrintable(room.lines()->item(6)->toolTip()));
+    }
+
     // One line changed through its form, the lesson saved: every other byte of the
     // file is as it was, for the demo lessons and for a lesson written by hand.
     void oneLineChangedLeavesEveryOtherByte_data() {

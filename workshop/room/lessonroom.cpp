@@ -1,5 +1,6 @@
 #include "lessonroom.h"
 
+#include "lessonline.h"
 #include "lessonshelf.h"
 #include "linechooser.h"
 #include "linefields.h"
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -25,6 +27,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -68,6 +71,8 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
       problems_(new QListWidget(this)),
       speak_(new QPushButton(QIcon::fromTheme(QStringLiteral("audio-volume-high")),
                              QStringLiteral("Faire dire les mots"), this)),
+      record_(new QPushButton(QIcon::fromTheme(QStringLiteral("media-record")),
+                              QStringLiteral("Enregistrer au micro"), this)),
       sound_(new QPushButton(QIcon::fromTheme(QStringLiteral("audio-x-generic")),
                              QStringLiteral("Importer un son…"), this)),
       picture_(new QPushButton(QIcon::fromTheme(QStringLiteral("image-x-generic")),
@@ -82,6 +87,9 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
     add_->setObjectName(QStringLiteral("btn_nouvelle_ligne"));
     connect(add_, &QPushButton::clicked, this, &LessonRoom::chooseNewLine);
     folderLabel_->setWordWrap(true);
+    marker_.setSingleShot(true);
+    marker_.setInterval(0);
+    connect(&marker_, &QTimer::timeout, this, &LessonRoom::markNext);
     auto *open = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open-folder")),
                                  QStringLiteral("Ouvrir un dossier…"), this);
     auto *create = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
@@ -132,14 +140,21 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
     problems_->setObjectName(QStringLiteral("Liste_problemes"));
     problems_->setWordWrap(true);
     problems_->setMaximumHeight(fontMetrics().height() * 6);
-    auto *media = new QHBoxLayout;
-    media->addWidget(speak_);
-    media->addWidget(sound_);
-    media->addWidget(picture_);
-    media->addStretch(1);
+    // The word sounds and pictures that the line lacks, on two rows: all of them
+    // show in the narrowest room.
+    auto *media = new QGridLayout;
+    media->addWidget(speak_, 0, 0);
+    media->addWidget(record_, 0, 1);
+    media->addWidget(sound_, 1, 0);
+    media->addWidget(picture_, 1, 1);
+    media->setColumnStretch(2, 1);
+    record_->setCheckable(true);
+    record_->setToolTip(QStringLiteral("Un clic pour commencer à dire le mot, un autre pour "
+                                       "arrêter : l'enregistrement devient son son."));
     connect(form_, &LineForm::changed, this, &LessonRoom::formChanged);
     connect(raw_, &QLineEdit::textEdited, this, &LessonRoom::rawEdited);
     connect(speak_, &QPushButton::clicked, this, &LessonRoom::speakWords);
+    connect(record_, &QPushButton::toggled, this, &LessonRoom::record);
     connect(sound_, &QPushButton::clicked, this, &LessonRoom::importSound);
     connect(picture_, &QPushButton::clicked, this, &LessonRoom::importPicture);
     auto *lineTab = new QWidget(this);
@@ -294,6 +309,8 @@ bool LessonRoom::openLesson(const QString &path) {
     }
     lines_->addItems(texts);
     lines_->setCurrentRow(texts.isEmpty() ? -1 : 0);
+    marking_ = 0;
+    marker_.start();
     showState();
     return true;
 }
@@ -369,16 +386,64 @@ QList<LessonCheck::LineProblem> LessonRoom::currentProblems() const {
                                      file_.document().line(row_));
 }
 
+QIcon LessonRoom::problemIcon(const QList<LessonCheck::LineProblem> &problems) const {
+    if (problems.isEmpty()) {
+        return {};
+    }
+    const bool refused = std::any_of(problems.cbegin(), problems.cend(), [](const auto &problem) {
+        return problem.kind == LessonCheck::LineProblem::Kind::Refused;
+    });
+    return refused ? QIcon::fromTheme(QStringLiteral("dialog-error"),
+                                      style()->standardIcon(QStyle::SP_MessageBoxCritical))
+                   : QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                      style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+void LessonRoom::markLine(int row, const QList<LessonCheck::LineProblem> &problems) {
+    QListWidgetItem *item = lines_->item(row);
+    if (item == nullptr) {
+        return;
+    }
+    item->setIcon(problemIcon(problems));
+    QStringList tip{QStringLiteral("Ligne %1 : %2").arg(row + 1).arg(item->text())};
+    for (const LessonCheck::LineProblem &problem : problems) {
+        tip.append(problem.message);
+    }
+    item->setToolTip(tip.join(u'\n'));
+}
+
+void LessonRoom::markNext() {
+    // One line at a time, between the teacher's own steps: a long lesson opens at
+    // once, and its lines are marked while the teacher reads it.
+    if (marking_ < 0 || marking_ >= file_.document().lineCount()) {
+        marking_ = -1;
+        return;
+    }
+    const QString line = file_.document().line(marking_);
+    if (LessonLine(line).code == QLatin1String("vv")) {
+        // The lines that it passes are not played, so not marked.
+        QStringList lines;
+        for (qsizetype at = 0; at < file_.document().lineCount(); ++at) {
+            lines.append(file_.document().line(at));
+        }
+        marking_ = int(endOfSkippedBlock(lines, marking_)) + 1;
+    } else {
+        markLine(marking_, LessonCheck::lineProblems(TilvanoFolders(folder_), screens_, line));
+        ++marking_;
+    }
+    marker_.start();
+}
+
 void LessonRoom::checkLine() {
     problems_->clear();
     const QList<LessonCheck::LineProblem> problems = currentProblems();
     for (const LessonCheck::LineProblem &problem : problems) {
-        auto *item = new QListWidgetItem(QIcon::fromTheme(QStringLiteral("dialog-warning")),
-                                         problem.message, problems_);
+        auto *item = new QListWidgetItem(problemIcon({problem}), problem.message, problems_);
         item->setToolTip(problem.message);
     }
     if (problems.isEmpty() && row_ >= 0) {
-        new QListWidgetItem(QIcon::fromTheme(QStringLiteral("dialog-ok")),
+        new QListWidgetItem(QIcon::fromTheme(QStringLiteral("dialog-ok"),
+                                             style()->standardIcon(QStyle::SP_DialogApplyButton)),
                             QStringLiteral("Rien à redire : l'enfant peut jouer cette ligne."),
                             problems_);
     }
@@ -388,12 +453,10 @@ void LessonRoom::checkLine() {
     };
     speak_->setEnabled(lacks(LessonCheck::LineProblem::Kind::Sound));
     sound_->setEnabled(lacks(LessonCheck::LineProblem::Kind::Sound));
+    record_->setEnabled(recorder_.isRecording() || lacks(LessonCheck::LineProblem::Kind::Sound));
     picture_->setEnabled(lacks(LessonCheck::LineProblem::Kind::Picture));
-    if (row_ >= 0 && row_ < lines_->count()) {
-        const bool refused = lacks(LessonCheck::LineProblem::Kind::Refused);
-        lines_->item(row_)->setIcon(problems.isEmpty() ? QIcon()
-                                    : refused ? QIcon::fromTheme(QStringLiteral("dialog-error"))
-                                              : QIcon::fromTheme(QStringLiteral("dialog-warning")));
+    if (row_ >= 0) {
+        markLine(row_, problems);
     }
 }
 
@@ -423,6 +486,42 @@ void LessonRoom::speakWords() {
     checkLine();
 }
 
+std::optional<LessonCheck::LineProblem>
+LessonRoom::firstMissing(LessonCheck::LineProblem::Kind kind) const {
+    const QList<LessonCheck::LineProblem> problems = currentProblems();
+    const auto missing = std::find_if(problems.cbegin(), problems.cend(),
+                                      [kind](const auto &problem) { return problem.kind == kind; });
+    return missing != problems.cend() ? std::optional(*missing) : std::nullopt;
+}
+
+void LessonRoom::record(bool start) {
+    if (start) {
+        const auto missing = firstMissing(LessonCheck::LineProblem::Kind::Sound);
+        QString error;
+        recordingFor_ = missing ? missing->file : QString();
+        if (recordingFor_.isEmpty() || !recorder_.start(&error)) {
+            const QSignalBlocker quiet(record_);
+            record_->setChecked(false);
+            if (!error.isEmpty()) {
+                warn(this, QStringLiteral("Enregistrer au micro"), error);
+            }
+            return;
+        }
+        record_->setText(QStringLiteral("Arrêter l'enregistrement"));
+        return;
+    }
+    record_->setText(QStringLiteral("Enregistrer au micro"));
+    const QByteArray wave = recorder_.stop();
+    QString error;
+    if (wave.isEmpty()) {
+        warn(this, QStringLiteral("Enregistrer au micro"),
+             QStringLiteral("Le micro n'a rien entendu : rien n'est enregistré."));
+    } else if (!WordMedia::saveWave(wave, recordingFor_, &error)) {
+        warn(this, QStringLiteral("Enregistrer au micro"), error);
+    }
+    checkLine();
+}
+
 void LessonRoom::importSound() {
     importFor(LessonCheck::LineProblem::Kind::Sound, QStringLiteral("Le son du mot « %1 »"),
               QStringLiteral("Sons (*.mp3 *.wav *.MP3 *.WAV)"), &WordMedia::importSound);
@@ -437,10 +536,8 @@ void LessonRoom::importPicture() {
 void LessonRoom::importFor(LessonCheck::LineProblem::Kind kind, const QString &title,
                            const QString &filter, const Importer &import) {
     // The first word of the line that lacks it.
-    const QList<LessonCheck::LineProblem> problems = currentProblems();
-    const auto missing = std::find_if(problems.cbegin(), problems.cend(),
-                                      [kind](const auto &problem) { return problem.kind == kind; });
-    if (missing == problems.cend()) {
+    const auto missing = firstMissing(kind);
+    if (!missing) {
         return;
     }
     const QString target = missing->file;

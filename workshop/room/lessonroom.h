@@ -2,8 +2,12 @@
 
 #include "lessoncheck.h"
 #include "lessonfile.h"
+#include "soundrecorder.h"
 
 #include <functional>
+#include <optional>
+#include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 class LineForm;
@@ -55,7 +59,14 @@ private:
     void addLine(const QString &line);
     void removeLine();
     void checkLine();
+    // The line's mark in the list of lines: its problems' icon and their text.
+    void markLine(int row, const QList<LessonCheck::LineProblem> &problems);
+    void markNext();
+    QIcon problemIcon(const QList<LessonCheck::LineProblem> &problems) const;
     void speakWords();
+    // Starts recording the first missing word sound from the microphone, or stops
+    // and saves it.
+    void record(bool start);
     void importSound();
     void importPicture();
     // Brings a file chosen by the teacher in place of the first word's missing one.
@@ -66,6 +77,8 @@ private:
     void showState();
     QString instructionBefore(int row) const;
     QList<LessonCheck::LineProblem> currentProblems() const;
+    // The current line's first problem of the kind.
+    std::optional<LessonCheck::LineProblem> firstMissing(LessonCheck::LineProblem::Kind kind) const;
     QString wordOfStem(const QString &stem) const;
     void chooseNewLine();
 
@@ -75,6 +88,9 @@ private:
     LessonFile file_;
     bool changed_ = false;
     int row_ = -1;
+    // The next line to mark in the background; -1 when all are.
+    int marking_ = -1;
+    QTimer marker_;
     QLabel *folderLabel_;
     QTreeWidget *lessons_;
     QLabel *lessonLabel_;
@@ -84,6 +100,9 @@ private:
     QLineEdit *raw_;
     QListWidget *problems_;
     QPushButton *speak_;
+    QPushButton *record_;
+    SoundRecorder recorder_;
+    QString recordingFor_; // the sound file that the recording will be
     QPushButton *sound_;
     QPushButton *picture_;
     ScreenPreview *preview_;

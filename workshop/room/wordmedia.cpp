@@ -97,6 +97,10 @@ bool speak(const QString &text, const QString &target, QString *error) {
         return fail(error, QStringLiteral("La voix française n'est pas installée "
                                           "(paquet espeak-ng-data)."));
     }
+    return saveWave(wave, target, error);
+}
+
+bool saveWave(const QByteArray &wave, const QString &target, QString *error) {
     QTemporaryDir scratch(scratchPattern(target));
     if (!scratchBeside(target, &scratch, error)) {
         return false;

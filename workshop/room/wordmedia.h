@@ -13,6 +13,8 @@ constexpr int kPictureSide = 400;
 
 bool importPicture(const QString &source, const QString &target, QString *error);
 bool speak(const QString &text, const QString &target, QString *error);
+// A wave file held in memory (a recording) as the word's sound.
+bool saveWave(const QByteArray &wave, const QString &target, QString *error);
 // An mp3 is copied; a wave file is encoded.
 bool importSound(const QString &source, const QString &target, QString *error);
 
