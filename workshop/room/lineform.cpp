@@ -62,9 +62,9 @@ LineForm::LineForm(const SyllableProposer &proposer, QWidget *parent)
     layout->addWidget(description_);
     layout->addLayout(rows_);
     layout->addWidget(addWord_, 0, Qt::AlignLeft);
-    auto *options = new QFormLayout;
-    options->addRow(QStringLiteral("Option d'affichage :"), option_);
-    layout->addLayout(options);
+    options_ = new QFormLayout;
+    options_->addRow(QStringLiteral("Option d'affichage :"), option_);
+    layout->addLayout(options_);
     layout->addStretch(1);
     connect(addWord_, &QPushButton::clicked, this, &LineForm::addWord);
     connect(option_, &QComboBox::activated, this, [this] {
@@ -93,7 +93,7 @@ void LineForm::setFields(const LineFields &fields) {
     }
     addWord_->setVisible(shaped && fields.shape->words == LineShape::Words::Several);
     addWord_->setEnabled(shaped && fields.words.size() < fields.shape->maxWords);
-    option_->setEnabled(shaped);
+    options_->setRowVisible(option_, shaped);
     showOption();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -45,4 +46,5 @@ private:
     QList<WordRow *> wordRows_;
     QPushButton *addWord_;
     QComboBox *option_;
+    QFormLayout *options_;
 };
