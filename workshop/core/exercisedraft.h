@@ -1,0 +1,50 @@
+#pragma once
+
+#include "keydocument.h"
+
+#include <QList>
+#include <QString>
+
+// The entries that every player's exercise has, as the exercises room edits them:
+// the exercise's own (title, subject, class, skills …) and each screen's frame
+// (background, spoken and written instruction).
+namespace ExerciseDraft {
+
+// The picture area of every screen, in twips.
+constexpr double kAreaWidth = 9600;
+constexpr double kAreaHeight = 7200;
+// The most screens an exercise has.
+constexpr int kMostScreens = 10;
+
+struct Header {
+    QString titre;
+    QString discipline;
+    QString niveauClasse;
+    QString competences; // lines apart by "\n" (written with "|")
+    QString descriptif;
+    QString auteur;
+    QString executable; // "QUIVET.EXE"
+    bool aleatoire = false;
+};
+
+struct Frame {
+    QString fond;
+    QString consigneOrale;
+    QString consigneEcrite;
+    int consigneCouleur = 0;
+    int consigneTaille = 20;
+    double consigneX = 300;
+    double consigneY = 150;
+};
+
+QString screenKey(int screen, const QString &name);
+QString itemKey(int screen, int item, const QString &name);
+
+Header readHeader(const KeyDocument &document);
+void writeHeader(KeyDocument &document, const Header &header);
+// The screens that exist (a background is named), in their order.
+QList<int> screens(const KeyDocument &document);
+Frame readFrame(const KeyDocument &document, int screen);
+void writeFrame(KeyDocument &document, int screen, const Frame &frame);
+
+} // namespace ExerciseDraft
