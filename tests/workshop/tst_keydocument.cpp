@@ -1,3 +1,4 @@
+#include "changedlines.h"
 #include "exercisedraft.h"
 #include "keydocument.h"
 #include "pointingdraft.h"
@@ -8,19 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// The lines of the bytes (CR LF apart) that differ, as "line: text".
-QStringList changedLines(const QByteArray &before, const QByteArray &after) {
-    const QList<QByteArray> old = before.split('\n');
-    const QList<QByteArray> now = after.split('\n');
-    QStringList changed;
-    for (qsizetype at = 0; at < std::max(old.size(), now.size()); ++at) {
-        if (old.value(at) != now.value(at)) {
-            changed.append(QString::fromLatin1(now.value(at)).trimmed());
-        }
-    }
-    return changed;
-}
 
 const QByteArray kTwoScreens("[TITRE]Les fruits\r\n"
                              "; une remarque du maître\r\n"

@@ -1,37 +1,28 @@
 #pragma once
 
+#include "guardedfile.h"
 #include "lessondocument.h"
 
-#include <QByteArray>
 #include <QString>
 
-// A lesson file opened in the lesson room: its document, and its saving by the
-// safe write under the file's lock, refused when another teacher or program
-// changed the file since it was opened (unless the teacher chooses to replace it).
+// A lesson file opened in the lesson room: its document, saved as a guarded file.
 class LessonFile {
 public:
-    enum class Saved {
-        Done,
-        ChangedElsewhere, // the file on the disk is no longer the one opened
-        Failed,           // see error()
-    };
+    using Saved = GuardedFile::Saved;
 
     // Reads the file; false with the reason when it cannot be read.
     bool open(const QString &path);
     // A new lesson, not yet on the disk.
     void create(const QString &path, const QString &title);
 
-    QString path() const { return path_; }
+    QString path() const { return file_.path(); }
     LessonDocument &document() { return document_; }
     const LessonDocument &document() const { return document_; }
 
     Saved save(bool replaceChanges = false);
-    QString error() const { return error_; }
+    QString error() const { return file_.error(); }
 
 private:
-    QString path_;
-    QByteArray opened_;
-    bool existed_ = false;
+    GuardedFile file_;
     LessonDocument document_;
-    QString error_;
 };

@@ -5,6 +5,7 @@
 #include "linechooser.h"
 #include "linefields.h"
 #include "lineform.h"
+#include "roomdialogs.h"
 #include "screenpreview.h"
 #include "screentable.h"
 #include "tilvanofolders.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -42,13 +42,6 @@ QLabel *caption(const QString &text, QWidget *parent) {
     bold.setBold(true);
     label->setFont(bold);
     return label;
-}
-
-// A message that leaves the room usable while it is shown.
-void warn(QWidget *parent, const QString &title, const QString &text) {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 // The next free lesson name of the folder: "LEC_001.TXT", then on.
@@ -243,13 +236,8 @@ void LessonRoom::showLessons() {
 
 void LessonRoom::chooseFolder() {
     leave([this] {
-        auto *dialog = new QFileDialog(this, QStringLiteral("Dossier de Tilvano"),
-                                       folder_.isEmpty() ? QDir::homePath() : folder_);
-        dialog->setFileMode(QFileDialog::Directory);
-        dialog->setOption(QFileDialog::ShowDirsOnly);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QFileDialog::fileSelected, this, &LessonRoom::openFolder);
-        dialog->open();
+        RoomDialogs::chooseFolder(this, QStringLiteral("Dossier de Tilvano"), folder_,
+                                  [this](const QString &folder) { openFolder(folder); });
     });
 }
 
@@ -296,7 +284,7 @@ void LessonRoom::lessonChosen() {
 bool LessonRoom::openLesson(const QString &path) {
     LessonFile file;
     if (!file.open(path)) {
-        warn(this, QStringLiteral("Leçon"), file.error());
+        RoomDialogs::warn(this, QStringLiteral("Leçon"), file.error());
         return false;
     }
     file_ = file;
@@ -481,7 +469,7 @@ void LessonRoom::speakWords() {
         }
     }
     if (!failures.isEmpty()) {
-        warn(this, QStringLiteral("Sons des mots"), failures.join(u'\n'));
+        RoomDialogs::warn(this, QStringLiteral("Sons des mots"), failures.join(u'\n'));
     }
     checkLine();
 }
@@ -503,7 +491,7 @@ void LessonRoom::record(bool start) {
             const QSignalBlocker quiet(record_);
             record_->setChecked(false);
             if (!error.isEmpty()) {
-                warn(this, QStringLiteral("Enregistrer au micro"), error);
+                RoomDialogs::warn(this, QStringLiteral("Enregistrer au micro"), error);
             }
             return;
         }
@@ -514,10 +502,10 @@ void LessonRoom::record(bool start) {
     const QByteArray wave = recorder_.stop();
     QString error;
     if (wave.isEmpty()) {
-        warn(this, QStringLiteral("Enregistrer au micro"),
-             QStringLiteral("Le micro n'a rien entendu : rien n'est enregistré."));
+        RoomDialogs::warn(this, QStringLiteral("Enregistrer au micro"),
+                          QStringLiteral("Le micro n'a rien entendu : rien n'est enregistré."));
     } else if (!WordMedia::saveWave(wave, recordingFor_, &error)) {
-        warn(this, QStringLiteral("Enregistrer au micro"), error);
+        RoomDialogs::warn(this, QStringLiteral("Enregistrer au micro"), error);
     }
     checkLine();
 }
@@ -548,7 +536,7 @@ void LessonRoom::importFor(LessonCheck::LineProblem::Kind kind, const QString &t
             [this, target, shownTitle, import](const QString &source) {
                 QString error;
                 if (!import(source, target, &error)) {
-                    warn(this, shownTitle, error);
+                    RoomDialogs::warn(this, shownTitle, error);
                 }
                 checkLine();
             });
@@ -575,41 +563,29 @@ void LessonRoom::save() {
     saveThen([] {});
 }
 
-void LessonRoom::saveThen(const std::function<void()> &then, bool replaceChanges) {
+void LessonRoom::saveThen(const std::function<void()> &then) {
     if (file_.path().isEmpty()) {
         then();
         return;
     }
     const bool becameUtf8 = file_.document().becameUtf8();
-    const LessonFile::Saved saved = file_.save(replaceChanges);
-    if (saved == LessonFile::Saved::ChangedElsewhere) {
-        auto *box = new QMessageBox(
-            QMessageBox::Question, QStringLiteral("Enregistrer"),
-            QStringLiteral("La leçon a été modifiée par un autre programme depuis que vous "
-                           "l'avez ouverte. Remplacer ses changements par les vôtres ?"),
-            QMessageBox::Yes | QMessageBox::Cancel, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        connect(box, &QMessageBox::finished, this, [this, box, then] {
-            if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) {
-                saveThen(then, true);
+    RoomDialogs::saveAsking(
+        this, QStringLiteral("La leçon %1").arg(QFileInfo(file_.path()).fileName()),
+        [this](bool replaceChanges) { return file_.save(replaceChanges); },
+        [this] { return file_.error(); },
+        [this, then, becameUtf8] {
+            changed_ = false;
+            showLessons();
+            if (becameUtf8) {
+                RoomDialogs::warn(
+                    this, QStringLiteral("Enregistrer"),
+                    QStringLiteral("La leçon est enregistrée en UTF-8, car une de ses lettres "
+                                   "n'existe pas en Windows-1252. Tilvano la lit ; un ancien "
+                                   "éditeur de texte de Windows pourrait mal en montrer les "
+                                   "accents."));
             }
+            then();
         });
-        box->open();
-        return;
-    }
-    if (saved == LessonFile::Saved::Failed) {
-        warn(this, QStringLiteral("Enregistrer"), file_.error());
-        return;
-    }
-    changed_ = false;
-    showLessons();
-    if (becameUtf8) {
-        warn(this, QStringLiteral("Enregistrer"),
-             QStringLiteral("La leçon est enregistrée en UTF-8, car une de ses lettres n'existe "
-                            "pas en Windows-1252. Tilvano la lit ; un ancien éditeur de texte "
-                            "de Windows pourrait mal en montrer les accents."));
-    }
-    then();
 }
 
 void LessonRoom::leave(const std::function<void()> &then) {
@@ -617,24 +593,13 @@ void LessonRoom::leave(const std::function<void()> &then) {
         then();
         return;
     }
-    auto *box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Leçon modifiée"),
-                        QStringLiteral("La leçon %1 a été modifiée. Enregistrer les changements ?")
-                            .arg(QFileInfo(file_.path()).fileName()),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, then] {
-        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
-        if (answer == QMessageBox::Save) {
-            saveThen(then);
-        } else if (answer == QMessageBox::Discard) {
+    RoomDialogs::askToSave(
+        this, QFileInfo(file_.path()).fileName(), [this, then] { saveThen(then); },
+        [this, then] {
             changed_ = false;
             then();
-        } else {
-            showLessons();
-        }
-    });
-    box->open();
+        },
+        [this] { showLessons(); });
 }
 
 void LessonRoom::showState() {

@@ -38,7 +38,7 @@ public:
     // Saves the open lesson; a message tells when it could not be.
     void save();
     // Saves, then goes on with `then` once saved.
-    void saveThen(const std::function<void()> &then, bool replaceChanges = false);
+    void saveThen(const std::function<void()> &then);
     // Goes on with `then` once nothing is left unsaved: at once when nothing
     // changed, else after the teacher chose to save or to drop the changes.
     void leave(const std::function<void()> &then);

@@ -1,5 +1,7 @@
 #include "workshopwindow.h"
 
+#include "exercisecheck.h"
+#include "exerciseroom.h"
 #include "lessoncheck.h"
 #include "lessonroom.h"
 #include "verificateurwindow.h"
@@ -11,7 +13,8 @@
 
 WorkshopWindow::WorkshopWindow(const ScreenTable &screens, const SyllableProposer &proposer,
                                const QStringList &folders, QWidget *parent)
-    : QWidget(parent), rooms_(new QTabWidget(this)), lessons_(new LessonRoom(screens, proposer)) {
+    : QWidget(parent), rooms_(new QTabWidget(this)), lessons_(new LessonRoom(screens, proposer)),
+      exercises_(new ExerciseRoom) {
     setWindowTitle(QStringLiteral("Atelier des enseignants"));
     rooms_->setDocumentMode(true);
     rooms_->addTab(new VerificateurWindow(screens, folders),
@@ -19,9 +22,17 @@ WorkshopWindow::WorkshopWindow(const ScreenTable &screens, const SyllablePropose
                    QStringLiteral("Vérifier"));
     rooms_->addTab(lessons_, QIcon::fromTheme(QStringLiteral("document-edit")),
                    QStringLiteral("Leçons"));
+    rooms_->addTab(exercises_, QIcon::fromTheme(QStringLiteral("applications-games")),
+                   QStringLiteral("Exercices"));
     for (const QString &folder : folders) {
         if (LessonCheck::isTilvanoFolder(folder)) {
             lessons_->openFolder(folder);
+            break;
+        }
+    }
+    for (const QString &folder : folders) {
+        if (ExerciseCheck::isPlayerFolder(folder)) {
+            exercises_->openFolder(folder);
             break;
         }
     }
@@ -32,15 +43,19 @@ WorkshopWindow::WorkshopWindow(const ScreenTable &screens, const SyllablePropose
 }
 
 void WorkshopWindow::closeEvent(QCloseEvent *event) {
-    if (leaving_ || !lessons_->isChanged()) {
+    if (leaving_ || (!lessons_->isChanged() && !exercises_->isChanged())) {
         event->accept();
         return;
     }
-    // The teacher is asked about the unsaved lesson; the window closes once answered.
+    // The teacher is asked about each unsaved file, room by room; the window closes
+    // once all are answered.
     event->ignore();
-    rooms_->setCurrentWidget(lessons_);
+    rooms_->setCurrentWidget(lessons_->isChanged() ? static_cast<QWidget *>(lessons_) : exercises_);
     lessons_->leave([this] {
-        leaving_ = true;
-        QTimer::singleShot(0, this, &QWidget::close);
+        rooms_->setCurrentWidget(exercises_);
+        exercises_->leave([this] {
+            leaving_ = true;
+            QTimer::singleShot(0, this, &QWidget::close);
+        });
     });
 }

@@ -3,13 +3,14 @@
 #include <QStringList>
 #include <QWidget>
 
+class ExerciseRoom;
 class LessonRoom;
 class QTabWidget;
 class ScreenTable;
 class SyllableProposer;
 
 // The teachers' workshop: one window, one room for each job (checking the folders,
-// writing the lessons).
+// writing the lessons, making the players' exercises).
 class WorkshopWindow : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,7 @@ public:
                    const QStringList &folders, QWidget *parent = nullptr);
 
     LessonRoom *lessonRoom() const { return lessons_; }
+    ExerciseRoom *exerciseRoom() const { return exercises_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -25,5 +27,6 @@ protected:
 private:
     QTabWidget *rooms_;
     LessonRoom *lessons_;
+    ExerciseRoom *exercises_;
     bool leaving_ = false;
 };

@@ -1,0 +1,402 @@
+#include "exerciseroom.h"
+
+#include "exercisefile.h"
+#include "exercisereport.h"
+#include "exerciseshelf.h"
+#include "palette.h"
+#include "picturefile.h"
+#include "playerchecks.h"
+#include "pointingdraft.h"
+#include "pointingeditor.h"
+#include "roomdialogs.h"
+#include "textfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+const QString kQuivet = QStringLiteral("QUIVET.EXE");
+
+QIcon swatch(const QColor &colour) {
+    QPixmap square(16, 16);
+    square.fill(colour);
+    QPainter painter(&square);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(square);
+}
+
+} // namespace
+
+ExerciseRoom::ExerciseRoom(QWidget *parent)
+    : QWidget(parent), folderLabel_(new QLabel(this)), exercises_(new QTreeWidget(this)),
+      titre_(new QLineEdit(this)), discipline_(new QLineEdit(this)), niveau_(new QLineEdit(this)),
+      competences_(new QPlainTextEdit(this)), descriptif_(new QPlainTextEdit(this)),
+      auteur_(new QLineEdit(this)),
+      aleatoire_(new QCheckBox(QStringLiteral("Écrans joués dans le désordre"), this)),
+      screenTabs_(new QTabBar(this)), fond_(new QLineEdit(this)),
+      consigneEcrite_(new QLineEdit(this)), consigneOrale_(new QLineEdit(this)),
+      couleur_(new QComboBox(this)), taille_(new QSpinBox(this)), consigneX_(new QSpinBox(this)),
+      consigneY_(new QSpinBox(this)), items_(new QStackedWidget(this)),
+      pointing_(new PointingEditor(this)), notYet_(new QLabel(this)),
+      problems_(new QListWidget(this)),
+      save_(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
+                            QStringLiteral("Enregistrer"), this)) {
+    folderLabel_->setWordWrap(true);
+    auto *open = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open-folder")),
+                                 QStringLiteral("Ouvrir un dossier…"), this);
+    connect(open, &QPushButton::clicked, this, &ExerciseRoom::chooseFolder);
+    auto *top = new QHBoxLayout;
+    top->addWidget(folderLabel_, 1);
+    top->addWidget(open);
+
+    exercises_->setObjectName(QStringLiteral("Liste_exercices"));
+    exercises_->setHeaderLabels(
+        {QStringLiteral("Titre"), QStringLiteral("Fichier"), QStringLiteral("Joueur")});
+    exercises_->setRootIsDecorated(false);
+    exercises_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    exercises_->header()->setStretchLastSection(false);
+    connect(exercises_, &QTreeWidget::itemSelectionChanged, this, &ExerciseRoom::exerciseChosen);
+
+    notYet_->setWordWrap(true);
+    notYet_->setAlignment(Qt::AlignCenter);
+    notYet_->setText(QStringLiteral("Pour ce joueur, la pièce change pour l'instant la "
+                                    "description, les fonds et les consignes ; ses éléments "
+                                    "se placent encore dans le fichier."));
+    items_->addWidget(pointing_);
+    items_->addWidget(notYet_);
+    connect(pointing_, &PointingEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(screenTabs_, &QTabBar::currentChanged, this, &ExerciseRoom::showScreen);
+
+    auto *middle = new QWidget(this);
+    auto *middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->addWidget(screenTabs_);
+    middleLayout->addWidget(items_, 1);
+
+    problems_->setObjectName(QStringLiteral("Liste_problemes"));
+    problems_->setWordWrap(true);
+    save_->setObjectName(QStringLiteral("btn_enregistrer"));
+    connect(save_, &QPushButton::clicked, this, &ExerciseRoom::save);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &ExerciseRoom::save);
+    auto *side = new QWidget(this);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(headerForm());
+    sideLayout->addWidget(frameForm());
+    sideLayout->addWidget(new QLabel(QStringLiteral("Ce que le joueur en dira :"), this));
+    sideLayout->addWidget(problems_, 1);
+    sideLayout->addWidget(save_, 0, Qt::AlignRight);
+
+    auto *split = new QSplitter(this);
+    split->addWidget(exercises_);
+    split->addWidget(middle);
+    split->addWidget(side);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 6);
+    split->setStretchFactor(2, 3);
+    split->setSizes({300, 1000, 420});
+    split->setChildrenCollapsible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(split, 1);
+    openFolder(QString());
+}
+
+QWidget *ExerciseRoom::headerForm() {
+    auto *form = new QWidget(this);
+    auto *layout = new QFormLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    competences_->setMaximumHeight(fontMetrics().height() * 4);
+    descriptif_->setMaximumHeight(fontMetrics().height() * 4);
+    layout->addRow(QStringLiteral("Titre :"), titre_);
+    layout->addRow(QStringLiteral("Discipline :"), discipline_);
+    layout->addRow(QStringLiteral("Classe :"), niveau_);
+    layout->addRow(QStringLiteral("Compétences :"), competences_);
+    layout->addRow(QStringLiteral("Descriptif :"), descriptif_);
+    layout->addRow(QStringLiteral("Auteur :"), auteur_);
+    layout->addRow(QString(), aleatoire_);
+    for (QLineEdit *field : {titre_, discipline_, niveau_, auteur_}) {
+        connect(field, &QLineEdit::textEdited, this, &ExerciseRoom::headerChanged);
+    }
+    for (QPlainTextEdit *field : {competences_, descriptif_}) {
+        connect(field, &QPlainTextEdit::textChanged, this, &ExerciseRoom::headerChanged);
+    }
+    connect(aleatoire_, &QCheckBox::clicked, this, &ExerciseRoom::headerChanged);
+    return form;
+}
+
+QWidget *ExerciseRoom::frameForm() {
+    auto *form = new QWidget(this);
+    auto *layout = new QFormLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int index = 0; index < Palette::kColours; ++index) {
+        couleur_->addItem(swatch(Palette::couleur(index)), QString::number(index), index);
+    }
+    taille_->setRange(6, 72);
+    consigneX_->setRange(0, int(ExerciseDraft::kAreaWidth));
+    consigneY_->setRange(0, int(ExerciseDraft::kAreaHeight));
+    consigneX_->setSuffix(QStringLiteral(" twips"));
+    consigneY_->setSuffix(QStringLiteral(" twips"));
+    auto *place = new QHBoxLayout;
+    place->addWidget(consigneX_);
+    place->addWidget(consigneY_);
+    layout->addRow(QStringLiteral("Fond de l'écran :"), fond_);
+    layout->addRow(QStringLiteral("Consigne écrite :"), consigneEcrite_);
+    layout->addRow(QStringLiteral("Consigne dite (son) :"), consigneOrale_);
+    layout->addRow(QStringLiteral("Couleur, taille :"), couleur_);
+    layout->addRow(QString(), taille_);
+    layout->addRow(QStringLiteral("Place (gauche, haut) :"), place);
+    for (QLineEdit *field : {fond_, consigneEcrite_, consigneOrale_}) {
+        connect(field, &QLineEdit::textEdited, this, &ExerciseRoom::frameChanged);
+    }
+    connect(couleur_, &QComboBox::activated, this, &ExerciseRoom::frameChanged);
+    for (QSpinBox *field : {taille_, consigneX_, consigneY_}) {
+        connect(field, &QSpinBox::valueChanged, this, &ExerciseRoom::frameChanged);
+    }
+    return form;
+}
+
+void ExerciseRoom::openFolder(const QString &programFolder) {
+    folder_ = programFolder;
+    file_ = GuardedFile();
+    document_ = KeyDocument();
+    changed_ = false;
+    const QSignalBlocker quiet(exercises_);
+    exercises_->clear();
+    if (folder_.isEmpty()) {
+        folderLabel_->setText(QStringLiteral("Ouvrez le dossier d'un joueur (Brindel, Tamsor, "
+                                             "Quivet, Zalmon ou Kestrin) pour voir ses "
+                                             "exercices."));
+    } else {
+        const QList<ExerciseShelf::Exercise> exercises = ExerciseShelf::list(folder_);
+        folderLabel_->setText(QStringLiteral("Exercices de %1 : %2")
+                                  .arg(QDir::toNativeSeparators(folder_))
+                                  .arg(exercises.size()));
+        for (const ExerciseShelf::Exercise &exercise : exercises) {
+            auto *item = new QTreeWidgetItem(
+                exercises_, {exercise.title, exercise.fileName, exercise.executable});
+            item->setData(0, kPathRole, exercise.path);
+        }
+        exercises_->resizeColumnToContents(1);
+        exercises_->resizeColumnToContents(2);
+    }
+    screens_.clear();
+    showHeader();
+}
+
+void ExerciseRoom::chooseFolder() {
+    leave([this] {
+        RoomDialogs::chooseFolder(this, QStringLiteral("Dossier d'un joueur"), folder_,
+                                  [this](const QString &folder) { openFolder(folder); });
+    });
+}
+
+void ExerciseRoom::exerciseChosen() {
+    const QList<QTreeWidgetItem *> chosen = exercises_->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = chosen.first()->data(0, kPathRole).toString();
+    if (path != file_.path()) {
+        leave([this, path] { openExercise(path); });
+    }
+}
+
+bool ExerciseRoom::openExercise(const QString &path) {
+    GuardedFile file;
+    QByteArray bytes;
+    if (!file.open(path, &bytes)) {
+        RoomDialogs::warn(this, QStringLiteral("Exercice"), file.error());
+        return false;
+    }
+    file_ = file;
+    document_ = KeyDocument(bytes);
+    changed_ = false;
+    screens_ = ExerciseDraft::screens(document_);
+    showHeader();
+    return true;
+}
+
+void ExerciseRoom::showHeader() {
+    showing_ = true;
+    const ExerciseDraft::Header header = ExerciseDraft::readHeader(document_);
+    titre_->setText(header.titre);
+    discipline_->setText(header.discipline);
+    niveau_->setText(header.niveauClasse);
+    competences_->setPlainText(header.competences);
+    descriptif_->setPlainText(header.descriptif);
+    auteur_->setText(header.auteur);
+    aleatoire_->setChecked(header.aleatoire);
+    {
+        const QSignalBlocker quiet(screenTabs_);
+        while (screenTabs_->count() > 0) {
+            screenTabs_->removeTab(0);
+        }
+        for (const int screen : screens_) {
+            screenTabs_->addTab(QStringLiteral("Écran %1").arg(screen));
+        }
+    }
+    showing_ = false;
+    showScreen(screens_.isEmpty() ? -1 : 0);
+    check();
+}
+
+void ExerciseRoom::showScreen(int tab) {
+    showing_ = true;
+    screen_ = tab >= 0 && tab < screens_.size() ? screens_.at(tab) : 0;
+    const ExerciseDraft::Frame frame = ExerciseDraft::readFrame(document_, screen_);
+    fond_->setText(frame.fond);
+    consigneEcrite_->setText(frame.consigneEcrite);
+    consigneOrale_->setText(frame.consigneOrale);
+    couleur_->setCurrentIndex(std::clamp(frame.consigneCouleur, 0, Palette::kColours - 1));
+    taille_->setValue(frame.consigneTaille);
+    consigneX_->setValue(int(frame.consigneX));
+    consigneY_->setValue(int(frame.consigneY));
+    const bool quivet = document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")) == kQuivet;
+    items_->setCurrentWidget(quivet ? static_cast<QWidget *>(pointing_) : notYet_);
+    items_->setVisible(screen_ != 0);
+    if (quivet) {
+        const QImage picture =
+            PictureFile::read(QDir(ExerciseShelf::partiesFolder(folder_)).filePath(frame.fond));
+        pointing_->setScreen(QPixmap::fromImage(picture), PointingDraft::read(document_, screen_));
+    }
+    items_->setEnabled(screen_ != 0);
+    showing_ = false;
+}
+
+void ExerciseRoom::headerChanged() {
+    if (showing_) {
+        return;
+    }
+    ExerciseDraft::Header header = ExerciseDraft::readHeader(document_);
+    header.titre = titre_->text();
+    header.discipline = discipline_->text();
+    header.niveauClasse = niveau_->text();
+    header.competences = competences_->toPlainText();
+    header.descriptif = descriptif_->toPlainText();
+    header.auteur = auteur_->text();
+    header.aleatoire = aleatoire_->isChecked();
+    ExerciseDraft::writeHeader(document_, header);
+    changedNow();
+}
+
+void ExerciseRoom::frameChanged() {
+    if (showing_ || screen_ == 0) {
+        return;
+    }
+    ExerciseDraft::Frame frame = ExerciseDraft::readFrame(document_, screen_);
+    frame.fond = fond_->text();
+    frame.consigneEcrite = consigneEcrite_->text();
+    frame.consigneOrale = consigneOrale_->text();
+    frame.consigneCouleur = couleur_->currentData().toInt();
+    frame.consigneTaille = taille_->value();
+    frame.consigneX = consigneX_->value();
+    frame.consigneY = consigneY_->value();
+    ExerciseDraft::writeFrame(document_, screen_, frame);
+    changedNow();
+}
+
+void ExerciseRoom::itemsChanged() {
+    if (screen_ == 0) {
+        return;
+    }
+    PointingDraft::write(document_, screen_, pointing_->zones());
+    changedNow();
+}
+
+void ExerciseRoom::changedNow() {
+    changed_ = document_.isChanged();
+    check();
+}
+
+void ExerciseRoom::check() {
+    problems_->clear();
+    save_->setEnabled(!file_.path().isEmpty() && changed_);
+    if (file_.path().isEmpty()) {
+        return;
+    }
+    // The player's own reader and checks, on the exercise as it now stands.
+    const QString executable = document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]"));
+    QList<Finding> findings;
+    const ExerciseFile exercise(TextFile::decode(document_.bytes()));
+    ExerciseReport report(folder_, file_.path(), exercise, findings);
+    bool known = false;
+    for (const PlayerChecks::Player &player : PlayerChecks::players()) {
+        if (player.name.toUpper() + QStringLiteral(".EXE") == executable) {
+            player.check(report);
+            known = true;
+        }
+    }
+    if (!known) {
+        problems_->addItem(QStringLiteral("Le fichier ne nomme aucun joueur de la suite dans "
+                                          "[EXECUTABLE_ASSOCIE] : aucun ne le montrera."));
+    }
+    for (const Finding &finding : findings) {
+        auto *item = new QListWidgetItem(style()->standardIcon(finding.refuses
+                                                                   ? QStyle::SP_MessageBoxCritical
+                                                                   : QStyle::SP_MessageBoxWarning),
+                                         finding.message, problems_);
+        item->setToolTip(finding.key);
+    }
+    if (known && findings.isEmpty()) {
+        problems_->addItem(QStringLiteral("Rien à redire : l'enfant peut jouer cet exercice."));
+    }
+}
+
+void ExerciseRoom::save() {
+    saveThen([] {});
+}
+
+void ExerciseRoom::saveThen(const std::function<void()> &then) {
+    if (file_.path().isEmpty()) {
+        then();
+        return;
+    }
+    const QByteArray bytes = document_.bytes();
+    RoomDialogs::saveAsking(
+        this, QStringLiteral("L'exercice %1").arg(QFileInfo(file_.path()).fileName()),
+        [this, bytes](bool replaceChanges) { return file_.save(bytes, replaceChanges); },
+        [this] { return file_.error(); },
+        [this, bytes, then] {
+            document_ = KeyDocument(bytes);
+            changed_ = false;
+            check();
+            then();
+        });
+}
+
+void ExerciseRoom::leave(const std::function<void()> &then) {
+    if (!changed_) {
+        then();
+        return;
+    }
+    RoomDialogs::askToSave(
+        this, QFileInfo(file_.path()).fileName(), [this, then] { saveThen(then); },
+        [this, then] {
+            changed_ = false;
+            then();
+        });
+}

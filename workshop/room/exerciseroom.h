@@ -1,0 +1,86 @@
+#pragma once
+
+#include "exercisedraft.h"
+#include "guardedfile.h"
+#include "keydocument.h"
+
+#include <functional>
+#include <QWidget>
+
+class PointingEditor;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QTreeWidget;
+
+// The workshop's exercises room: a player's program folder's exercises, one of
+// them opened, its description and each screen's instruction written in fields,
+// the things of the screen placed on its picture with the mouse, checked by the
+// player's own rules while they change, and saved entry by entry.
+class ExerciseRoom : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExerciseRoom(QWidget *parent = nullptr);
+
+    void openFolder(const QString &programFolder);
+    bool openExercise(const QString &path);
+    void save();
+    bool isChanged() const { return changed_; }
+    // Goes on with `then` once nothing is left unsaved (see LessonRoom::leave).
+    void leave(const std::function<void()> &then);
+
+    PointingEditor *pointingEditor() const { return pointing_; }
+
+private:
+    void chooseFolder();
+    void exerciseChosen();
+    void showScreen(int tab);
+    void showHeader();
+    void headerChanged();
+    void frameChanged();
+    void itemsChanged();
+    void changedNow();
+    void check();
+    void saveThen(const std::function<void()> &then);
+    QWidget *headerForm();
+    QWidget *frameForm();
+
+    QString folder_;
+    GuardedFile file_;
+    KeyDocument document_;
+    bool changed_ = false;
+    bool showing_ = false; // fields are being filled, not edited
+    QList<int> screens_;
+    int screen_ = 0;
+
+    QLabel *folderLabel_;
+    QTreeWidget *exercises_;
+    QLineEdit *titre_;
+    QLineEdit *discipline_;
+    QLineEdit *niveau_;
+    QPlainTextEdit *competences_;
+    QPlainTextEdit *descriptif_;
+    QLineEdit *auteur_;
+    QCheckBox *aleatoire_;
+    QTabBar *screenTabs_;
+    QLineEdit *fond_;
+    QLineEdit *consigneEcrite_;
+    QLineEdit *consigneOrale_;
+    QComboBox *couleur_;
+    QSpinBox *taille_;
+    QSpinBox *consigneX_;
+    QSpinBox *consigneY_;
+    QStackedWidget *items_;
+    PointingEditor *pointing_;
+    QLabel *notYet_;
+    QListWidget *problems_;
+    QPushButton *save_;
+};
