@@ -1,12 +1,24 @@
 #include "changedlines.h"
+#include "clicklabel.h"
+#include "desktopsetup.h"
 #include "exerciseroom.h"
+#include "exercisetrial.h"
+#include "newexercisedialog.h"
 #include "picturecanvas.h"
+#include "playerfixture.h"
 #include "pointingeditor.h"
+#include "programexit.h"
+#include "quivet.h"
 #include "testmain.h"
 #include "textfile.h"
 #include "zoneitem.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +65,11 @@ class TestExerciseRoom : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() {
+        DesktopSetup::prepare(*qApp);
+        ProgramExit::setAction([] {});
+    }
+
     void openedAndSavedUnchangedIsTheSameFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addRow("fruits") << "fruits.dat";
@@ -115,6 +132,98 @@ private Q_SLOTS:
         QVERIFY(after.contains("[01_NB_ZONES]4\r\n"));
         QVERIFY(after.contains("[01_04_ZONE_X]0\r\n[01_04_ZONE_Y]0\r\n"));
         QVERIFY(after.indexOf("[01_04_ZONE_GAGNE]1") < after.indexOf("[02_FOND]"));
+    }
+
+    // An exercise made from nothing with the room's widgets (a new exercise, a
+    // screen on a picture, two zones to find and a trap drawn with the mouse, a
+    // written instruction), then played by the real Quivet to its end.
+    void anExerciseMadeFromNothingIsPlayedToItsEnd() {
+        PlayerFixture fixture(QStringLiteral("QUIVET.EXE"));
+        fixture.startTest();
+        const QString picture = dir_.filePath(QStringLiteral("ronds.png"));
+        QImage drawn(800, 600, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QVERIFY(drawn.save(picture));
+
+        Room room;
+        room.room.openFolder(fixture.state.programFolder);
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
+                          Qt::LeftButton);
+        auto *create = room.room.findChild<NewExerciseDialog *>();
+        QVERIFY(create != nullptr);
+        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Les ronds"));
+        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Quivet"));
+        create->accept();
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
+                          Qt::LeftButton);
+        auto *files = room.room.findChild<QFileDialog *>();
+        QVERIFY(files != nullptr);
+        files->selectFile(picture);
+        QMetaObject::invokeMethod(files, "accept");
+        QTRY_VERIFY(!room.room.pointingEditor()->canvas()->scene()->items().isEmpty());
+        room.drag(QPointF(600, 900), QPointF(2100, 2100));
+        room.drag(QPointF(3000, 900), QPointF(4500, 2100));
+        room.drag(QPointF(6000, 3000), QPointF(7500, 4200));
+        auto *toFind = room.room.pointingEditor()->findChild<QCheckBox *>();
+        QVERIFY(toFind->isChecked());
+        QTest::mouseClick(toFind, Qt::LeftButton);
+        QTest::keyClicks(room.room.findChild<QLineEdit *>(QStringLiteral("consigne_ecrite")),
+                         QStringLiteral("Montre les ronds"));
+        QTest::mouseClick(room.save(), Qt::LeftButton);
+        QVERIFY(!room.room.isChanged());
+        const QString saved = fixture.state.partiesFolder + QStringLiteral("les_ronds.dat");
+        const QByteArray bytes = TextFile::readBytes(saved);
+        QVERIFY2(bytes.startsWith("[TITRE]Les ronds\r\n[EXECUTABLE_ASSOCIE]QUIVET.EXE\r\n"
+                                  "[01_FOND]ronds.png\r\n"),
+                 bytes.constData());
+        QVERIFY(bytes.contains("[01_CONSIGNE_ECRITE]Montre les ronds\r\n"));
+        QVERIFY(bytes.contains("[01_NB_ZONES]3\r\n"));
+        QVERIFY(bytes.contains("[01_03_ZONE_GAGNE]0\r\n"));
+
+        // The real player, as Tobrin starts it on the exercise: the trap, then the
+        // two zones to find.
+        fixture.state.threshold = 0;
+        Quivet quivet(fixture.state, [] { return QString(); });
+        quivet.resize(800, 600);
+        quivet.show();
+        quivet.DemarreExercice(QStringLiteral("les_ronds.dat"));
+        QCOMPARE(quivet.currentScreen(), 1);
+        QCOMPARE(quivet.Etiqu_consigne->text(), QStringLiteral("Montre les ronds"));
+        PlayerFixture::click(quivet, quivet.bouton[3]);
+        PlayerFixture::click(quivet, quivet.bouton[1]);
+        PlayerFixture::click(quivet, quivet.bouton[2]);
+        QCOMPARE(quivet.Etiqu_score->text(), QStringLiteral("Réussite : 50%"));
+    }
+
+    // "Try it": the real player, started in choice mode on a copy of the exercise as
+    // it stands (saved or not), with the files it names and the player's resources.
+    void anExerciseIsTriedOnACopy() {
+        const QString folder = copyOfDemo();
+        QDir().mkpath(folder + QStringLiteral("/ressourc"));
+        QFile::copy(QStringLiteral(DEMO_ROOT) + QStringLiteral("/quivet/ressourc/loupe.wav"),
+                    folder + QStringLiteral("/ressourc/loupe.wav"));
+        qputenv("PATH", QByteArray(SUITE_BIN_DIR) + ':' + qgetenv("PATH"));
+        ExerciseTrial trial;
+        QByteArray bytes = TextFile::readBytes(folder + QStringLiteral("/parties/fruits.dat"));
+        bytes.replace("Les fruits", "Les fruits, essai");
+        QString error;
+        QVERIFY2(trial.start(folder, QStringLiteral("fruits.dat"), bytes,
+                             QStringLiteral("QUIVET.EXE"), &error),
+                 qPrintable(error));
+        const QDir copy(trial.folder());
+        QVERIFY(copy.path() != QDir(folder).path());
+        QCOMPARE(TextFile::readBytes(copy.filePath(QStringLiteral("parties/fruits.dat"))), bytes);
+        QCOMPARE(copy.entryList({QStringLiteral("*")}, QDir::Files, QDir::Name).size(), 0);
+        QCOMPARE(QDir(copy.filePath(QStringLiteral("parties"))).entryList(QDir::Files),
+                 (QStringList{"fruits.dat", "fruits1.jpg", "fruits1.wav", "fruits2.jpg",
+                              "fruits2.wav"}));
+        QVERIFY(QFileInfo::exists(copy.filePath(QStringLiteral("ressourc/loupe.wav"))));
+        QVERIFY(!trial.start(folder, QStringLiteral("fruits.dat"), bytes,
+                             QStringLiteral("QUIVET.EXE"), &error));
+        QVERIFY(error.contains(QStringLiteral("déjà")));
+        QVERIFY(!trial.start(folder, QStringLiteral("fruits.dat"), bytes,
+                             QStringLiteral("AUTRE.EXE"), &error));
+        QVERIFY(error.contains(QStringLiteral("AUTRE.EXE")));
     }
 };
 

@@ -133,3 +133,11 @@ void KeyDocument::remove(const QString &key) {
         document_.removeLine(at);
     }
 }
+
+void KeyDocument::removeGroup(const QString &prefix) {
+    for (qsizetype at = document_.lineCount() - 1; at >= 0; --at) {
+        if (keyOfLine(document_.line(at)).startsWith(prefix)) {
+            document_.removeLine(at);
+        }
+    }
+}

@@ -26,6 +26,8 @@ public:
     // it is when its value already reads as this number.
     void setNumber(const QString &key, double number);
     void remove(const QString &key);
+    // Takes out every entry whose key begins so ("[03_": a whole screen).
+    void removeGroup(const QString &prefix);
 
     bool isChanged() const { return document_.isChanged(); }
     QByteArray bytes() const { return document_.bytes(); }

@@ -3,6 +3,8 @@
 #include "exercisefile.h"
 #include "exercisereport.h"
 #include "exerciseshelf.h"
+#include "exercisetrial.h"
+#include "newexercisedialog.h"
 #include "palette.h"
 #include "picturefile.h"
 #include "playerchecks.h"
@@ -10,10 +12,13 @@
 #include "pointingeditor.h"
 #include "roomdialogs.h"
 #include "textfile.h"
+#include "wordhelpers.h"
+#include "wordmedia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -62,14 +67,28 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
       pointing_(new PointingEditor(this)), notYet_(new QLabel(this)),
       problems_(new QListWidget(this)),
       save_(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
-                            QStringLiteral("Enregistrer"), this)) {
+                            QStringLiteral("Enregistrer"), this)),
+      try_(new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")),
+                           QStringLiteral("Essayer comme un enfant"), this)),
+      removeScreen_(new QPushButton(QStringLiteral("Retirer l'écran"), this)),
+      changeBackground_(new QPushButton(QStringLiteral("Changer le fond…"), this)),
+      trial_(new ExerciseTrial(this)) {
     folderLabel_->setWordWrap(true);
     auto *open = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open-folder")),
                                  QStringLiteral("Ouvrir un dossier…"), this);
     connect(open, &QPushButton::clicked, this, &ExerciseRoom::chooseFolder);
+    auto *create = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
+                                   QStringLiteral("Nouvel exercice…"), this);
+    create->setObjectName(QStringLiteral("btn_nouvel_exercice"));
+    connect(create, &QPushButton::clicked, this, &ExerciseRoom::newExercise);
+    try_->setObjectName(QStringLiteral("btn_essayer"));
+    connect(try_, &QPushButton::clicked, this, &ExerciseRoom::tryIt);
+    connect(trial_, &ExerciseTrial::ended, this, [this] { try_->setEnabled(true); });
     auto *top = new QHBoxLayout;
     top->addWidget(folderLabel_, 1);
     top->addWidget(open);
+    top->addWidget(create);
+    top->addWidget(try_);
 
     exercises_->setObjectName(QStringLiteral("Liste_exercices"));
     exercises_->setHeaderLabels(
@@ -89,10 +108,22 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
     connect(pointing_, &PointingEditor::changed, this, &ExerciseRoom::itemsChanged);
     connect(screenTabs_, &QTabBar::currentChanged, this, &ExerciseRoom::showScreen);
 
+    auto *addScreen = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
+                                      QStringLiteral("Ajouter un écran…"), this);
+    addScreen->setObjectName(QStringLiteral("btn_ajouter_ecran"));
+    connect(addScreen, &QPushButton::clicked, this, &ExerciseRoom::addScreen);
+    connect(changeBackground_, &QPushButton::clicked, this, &ExerciseRoom::changeBackground);
+    connect(removeScreen_, &QPushButton::clicked, this, &ExerciseRoom::removeScreen);
+    auto *screenButtons = new QHBoxLayout;
+    screenButtons->addWidget(screenTabs_, 1);
+    screenButtons->addWidget(addScreen);
+    screenButtons->addWidget(changeBackground_);
+    screenButtons->addWidget(removeScreen_);
+    screenTabs_->setExpanding(false);
     auto *middle = new QWidget(this);
     auto *middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
-    middleLayout->addWidget(screenTabs_);
+    middleLayout->addLayout(screenButtons);
     middleLayout->addWidget(items_, 1);
 
     problems_->setObjectName(QStringLiteral("Liste_problemes"));
@@ -155,6 +186,7 @@ QWidget *ExerciseRoom::frameForm() {
     for (int index = 0; index < Palette::kColours; ++index) {
         couleur_->addItem(swatch(Palette::couleur(index)), QString::number(index), index);
     }
+    consigneEcrite_->setObjectName(QStringLiteral("consigne_ecrite"));
     taille_->setRange(6, 72);
     consigneX_->setRange(0, int(ExerciseDraft::kAreaWidth));
     consigneY_->setRange(0, int(ExerciseDraft::kAreaHeight));
@@ -165,7 +197,11 @@ QWidget *ExerciseRoom::frameForm() {
     place->addWidget(consigneY_);
     layout->addRow(QStringLiteral("Fond de l'écran :"), fond_);
     layout->addRow(QStringLiteral("Consigne écrite :"), consigneEcrite_);
+    auto *speak = new QPushButton(QIcon::fromTheme(QStringLiteral("audio-volume-high")),
+                                  QStringLiteral("Faire dire la consigne écrite"), this);
+    connect(speak, &QPushButton::clicked, this, &ExerciseRoom::speakInstruction);
     layout->addRow(QStringLiteral("Consigne dite (son) :"), consigneOrale_);
+    layout->addRow(QString(), speak);
     layout->addRow(QStringLiteral("Couleur, taille :"), couleur_);
     layout->addRow(QString(), taille_);
     layout->addRow(QStringLiteral("Place (gauche, haut) :"), place);
@@ -335,6 +371,9 @@ void ExerciseRoom::changedNow() {
 void ExerciseRoom::check() {
     problems_->clear();
     save_->setEnabled(!file_.path().isEmpty() && changed_);
+    try_->setEnabled(!file_.path().isEmpty() && !screens_.isEmpty());
+    removeScreen_->setEnabled(screen_ != 0);
+    changeBackground_->setEnabled(screen_ != 0);
     if (file_.path().isEmpty()) {
         return;
     }
@@ -399,4 +438,142 @@ void ExerciseRoom::leave(const std::function<void()> &then) {
             changed_ = false;
             then();
         });
+}
+
+void ExerciseRoom::newExercise() {
+    if (folder_.isEmpty()) {
+        chooseFolder();
+        return;
+    }
+    leave([this] {
+        // The player whose exercises the folder holds comes first.
+        const QList<ExerciseShelf::Exercise> exercises = ExerciseShelf::list(folder_);
+        QString player = QStringLiteral("Quivet");
+        if (!exercises.isEmpty() && exercises.first().executable.endsWith(u".EXE")) {
+            const QString executable = exercises.first().executable;
+            player = executable.left(1) + executable.mid(1, executable.size() - 5).toLower();
+        }
+        auto *dialog = new NewExerciseDialog(player, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this,
+                [this, dialog] { createExercise(dialog->title(), dialog->executable()); });
+        dialog->open();
+    });
+}
+
+void ExerciseRoom::createExercise(const QString &title, const QString &executable) {
+    // The file's name from its title: small letters without accents, digits, "_".
+    QString stem = SansAccents(title);
+    for (QChar &letter : stem) {
+        if (!(letter >= u'a' && letter <= u'z') && !letter.isDigit()) {
+            letter = u'_';
+        }
+    }
+    stem = stem.left(40);
+    const QDir parties(ExerciseShelf::partiesFolder(folder_));
+    QDir().mkpath(parties.path());
+    QString name = stem + QStringLiteral(".dat");
+    for (int number = 2; QFileInfo::exists(parties.filePath(name)); ++number) {
+        name = QStringLiteral("%1_%2.dat").arg(stem).arg(number);
+    }
+    file_ = GuardedFile();
+    file_.create(parties.filePath(name));
+    document_ = KeyDocument();
+    document_.setValue(QStringLiteral("[TITRE]"), title);
+    document_.setValue(QStringLiteral("[EXECUTABLE_ASSOCIE]"), executable);
+    screens_.clear();
+    showHeader();
+    changedNow();
+}
+
+void ExerciseRoom::choosePicture(const std::function<void(const QString &)> &use) {
+    auto *dialog = new QFileDialog(this, QStringLiteral("Le fond de l'écran"), QDir::homePath(),
+                                   QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, use](const QString &source) {
+        // Brought into the exercises folder under its own name, or a free one.
+        const QDir parties(ExerciseShelf::partiesFolder(folder_));
+        const QFileInfo picture(source);
+        QString name = picture.fileName();
+        if (QFileInfo(parties.filePath(name)).canonicalFilePath() != picture.canonicalFilePath()) {
+            for (int number = 2; QFileInfo::exists(parties.filePath(name)); ++number) {
+                name = QStringLiteral("%1_%2.%3")
+                           .arg(picture.completeBaseName())
+                           .arg(number)
+                           .arg(picture.suffix());
+            }
+            if (!QFile::copy(source, parties.filePath(name))) {
+                RoomDialogs::warn(this, QStringLiteral("Fond de l'écran"),
+                                  QStringLiteral("L'image n'a pas pu être copiée dans %1.")
+                                      .arg(QDir::toNativeSeparators(parties.path())));
+                return;
+            }
+        }
+        use(name);
+    });
+    dialog->open();
+}
+
+void ExerciseRoom::addScreen() {
+    int free = 1;
+    while (screens_.contains(free)) {
+        ++free;
+    }
+    if (file_.path().isEmpty() || free > ExerciseDraft::kMostScreens) {
+        return;
+    }
+    choosePicture([this, free](const QString &name) {
+        ExerciseDraft::Frame frame;
+        frame.fond = name;
+        ExerciseDraft::writeFrame(document_, free, frame);
+        screens_ = ExerciseDraft::screens(document_);
+        showHeader();
+        screenTabs_->setCurrentIndex(int(screens_.indexOf(free)));
+        changedNow();
+    });
+}
+
+void ExerciseRoom::changeBackground() {
+    choosePicture([this](const QString &name) {
+        fond_->setText(name);
+        frameChanged();
+        showScreen(screenTabs_->currentIndex());
+    });
+}
+
+void ExerciseRoom::removeScreen() {
+    if (screen_ == 0) {
+        return;
+    }
+    document_.removeGroup(QStringLiteral("[%1_").arg(screen_, 2, 10, QLatin1Char('0')));
+    screens_ = ExerciseDraft::screens(document_);
+    showHeader();
+    changedNow();
+}
+
+void ExerciseRoom::speakInstruction() {
+    if (screen_ == 0 || consigneEcrite_->text().trimmed().isEmpty()) {
+        return;
+    }
+    const QString name = QStringLiteral("%1_consigne%2.wav")
+                             .arg(QFileInfo(file_.path()).completeBaseName())
+                             .arg(screen_, 2, 10, QLatin1Char('0'));
+    QString error;
+    if (!WordMedia::speak(consigneEcrite_->text(),
+                          QDir(ExerciseShelf::partiesFolder(folder_)).filePath(name), &error)) {
+        RoomDialogs::warn(this, QStringLiteral("Consigne dite"), error);
+        return;
+    }
+    consigneOrale_->setText(name);
+    frameChanged();
+}
+
+void ExerciseRoom::tryIt() {
+    QString error;
+    if (!trial_->start(folder_, QFileInfo(file_.path()).fileName(), document_.bytes(),
+                       document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")), &error)) {
+        RoomDialogs::warn(this, QStringLiteral("Essayer"), error);
+        return;
+    }
+    try_->setEnabled(false);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QWidget>
 
+class ExerciseTrial;
 class PointingEditor;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,15 @@ public:
 
 private:
     void chooseFolder();
+    void newExercise();
+    void createExercise(const QString &title, const QString &executable);
+    // Asks for a picture, brings it into the exercises folder, then `use` with its name.
+    void choosePicture(const std::function<void(const QString &)> &use);
+    void addScreen();
+    void changeBackground();
+    void removeScreen();
+    void speakInstruction();
+    void tryIt();
     void exerciseChosen();
     void showScreen(int tab);
     void showHeader();
@@ -83,4 +93,8 @@ private:
     QLabel *notYet_;
     QListWidget *problems_;
     QPushButton *save_;
+    QPushButton *try_;
+    QPushButton *removeScreen_;
+    QPushButton *changeBackground_;
+    ExerciseTrial *trial_;
 };
