@@ -9,8 +9,11 @@
 #include "pointingeditor.h"
 #include "programexit.h"
 #include "quivet.h"
+#include "scopedscale.h"
+#include "sequenceeditor.h"
 #include "testmain.h"
 #include "textfile.h"
+#include "zalmon.h"
 #include "zoneitem.h"
 
 #include <QCheckBox>
@@ -30,11 +33,11 @@ class TestExerciseRoom : public QObject {
 
     QTemporaryDir dir_;
 
-    QString copyOfDemo() const {
-        const QString folder = dir_.filePath(QStringLiteral("quivet"));
+    QString copyOfDemo(const QString &player = QStringLiteral("quivet")) const {
+        const QString folder = dir_.filePath(player);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder + QStringLiteral("/parties"));
-        const QDir demo(QStringLiteral(DEMO_ROOT) + QStringLiteral("/quivet/parties"));
+        const QDir demo(QStringLiteral(DEMO_ROOT) + u'/' + player + QStringLiteral("/parties"));
         for (const QString &name : demo.entryList(QDir::Files)) {
             QFile::copy(demo.filePath(name), folder + QStringLiteral("/parties/") + name);
         }
@@ -52,10 +55,11 @@ class TestExerciseRoom : public QObject {
             return room.findChild<QPushButton *>(QStringLiteral("btn_enregistrer"));
         }
         // A drag with the mouse on the picture, between two places in twips.
-        void drag(const QPointF &from, const QPointF &to) const {
-            QWidget *viewport = canvas()->viewport();
-            const QPoint start = canvas()->placeOf(from);
-            const QPoint end = canvas()->placeOf(to);
+        void drag(const QPointF &from, const QPointF &to) const { drag(canvas(), from, to); }
+        static void drag(PictureCanvas *canvas, const QPointF &from, const QPointF &to) {
+            QWidget *viewport = canvas->viewport();
+            const QPoint start = canvas->placeOf(from);
+            const QPoint end = canvas->placeOf(to);
             QTest::mousePress(viewport, Qt::LeftButton, {}, start);
             for (int step = 1; step <= 4; ++step) {
                 QTest::mouseMove(viewport, start + (end - start) * step / 4);
@@ -71,13 +75,23 @@ private Q_SLOTS:
     }
 
     void openedAndSavedUnchangedIsTheSameFile_data() {
+        QTest::addColumn<QString>("player");
         QTest::addColumn<QString>("name");
-        QTest::addRow("fruits") << "fruits.dat";
-        QTest::addRow("ferme") << "ferme.dat";
+        QTest::addRow("quivet fruits") << "quivet"
+                                       << "fruits.dat";
+        QTest::addRow("quivet ferme") << "quivet"
+                                      << "ferme.dat";
+        QTest::addRow("zalmon histoire") << "zalmon"
+                                         << "histoire.dat";
+        QTest::addRow("zalmon lettres") << "zalmon"
+                                        << "lettres.dat";
+        QTest::addRow("zalmon nombres") << "zalmon"
+                                        << "nombres.dat";
     }
     void openedAndSavedUnchangedIsTheSameFile() {
+        QFETCH(QString, player);
         QFETCH(QString, name);
-        const QString folder = copyOfDemo();
+        const QString folder = copyOfDemo(player);
         const QString path = folder + QStringLiteral("/parties/") + name;
         const QByteArray before = TextFile::readBytes(path);
         Room room;
@@ -87,7 +101,36 @@ private Q_SLOTS:
         QVERIFY(!room.save()->isEnabled());
         room.room.save();
         QCOMPARE(TextFile::readBytes(path), before);
-        QVERIFY(!room.room.pointingEditor()->zones().isEmpty());
+        QVERIFY(!room.room.pointingEditor()->zones().isEmpty() ||
+                !room.room.sequenceEditor()->items().isEmpty());
+    }
+
+    // An item of Zalmon dragged from its start: only its start changes; its slot
+    // dragged: only its place.
+    void aZalmonItemDraggedChangesItsStartOnly() {
+        const QString folder = copyOfDemo(QStringLiteral("zalmon"));
+        const QString path = folder + QStringLiteral("/parties/histoire.dat");
+        const QByteArray before = TextFile::readBytes(path);
+        Room room;
+        room.room.openFolder(folder);
+        QVERIFY(room.room.openExercise(path));
+        SequenceEditor *editor = room.room.sequenceEditor();
+        const SequenceDraft::Item first = editor->items().at(0);
+        const QPointF grip = first.start + QPointF(300, 300);
+        room.drag(editor->canvas(), grip, grip + QPointF(0, 900));
+        room.room.save();
+        QStringList changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY2(changed.first().startsWith(QStringLiteral("[01_01_ORIGINE_Y]")),
+                 qPrintable(changed.join(u' ')));
+        const QPointF slot = first.place + QPointF(300, 300);
+        room.drag(editor->canvas(), slot, slot + QPointF(600, 0));
+        room.room.save();
+        changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY2(changed.last().startsWith(QStringLiteral("[01_01_VUE_X]")) ||
+                     changed.first().startsWith(QStringLiteral("[01_01_VUE_X]")),
+                 qPrintable(changed.join(u' ')));
     }
 
     void aZoneDraggedChangesItsPlaceOnly() {
@@ -224,6 +267,85 @@ private Q_SLOTS:
         QVERIFY(!trial.start(folder, QStringLiteral("fruits.dat"), bytes,
                              QStringLiteral("AUTRE.EXE"), &error));
         QVERIFY(error.contains(QStringLiteral("AUTRE.EXE")));
+    }
+
+    // A Zalmon exercise made from nothing in the room: three pictures added, the
+    // second made a decoy, the order of the other two swapped; then played by the
+    // real Zalmon to its end, the decoy clicked once, then the two in their order.
+    void aZalmonExerciseMadeFromNothingIsPlayedToItsEnd() {
+        const ScopedScale scale(1.0);
+        PlayerFixture fixture(QStringLiteral("ZALMON.EXE"));
+        fixture.startTest();
+        const auto picture = [this](const QString &name, QSize size) {
+            QImage drawn(size, QImage::Format_RGB32);
+            drawn.fill(Qt::darkYellow);
+            drawn.save(dir_.filePath(name));
+            return dir_.filePath(name);
+        };
+        Room room;
+        room.room.openFolder(fixture.state.programFolder);
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
+                          Qt::LeftButton);
+        auto *create = room.room.findChild<NewExerciseDialog *>();
+        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Trois images"));
+        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Zalmon"));
+        create->accept();
+        const auto chooseFile = [&room](const QString &path) {
+            auto *files = room.room.findChild<QFileDialog *>();
+            QVERIFY(files != nullptr);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+            QTRY_VERIFY(room.room.findChild<QFileDialog *>() == nullptr);
+        };
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
+                          Qt::LeftButton);
+        chooseFile(picture(QStringLiteral("fond.png"), QSize(640, 480)));
+        SequenceEditor *editor = room.room.sequenceEditor();
+        QVERIFY(editor->isVisible());
+        for (const char *name : {"a.png", "b.png", "c.png"}) {
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_image")),
+                              Qt::LeftButton);
+            chooseFile(picture(QString::fromLatin1(name), QSize(60, 60)));
+        }
+        QCOMPARE(editor->items().size(), 3);
+        // b, chosen by a click on it, becomes a decoy.
+        const QPointF b = editor->items().at(1).start + QPointF(300, 300);
+        QTest::mouseClick(editor->canvas()->viewport(), Qt::LeftButton, {},
+                          editor->canvas()->placeOf(b));
+        auto *kind = editor->findChild<QComboBox *>();
+        kind->setCurrentIndex(2);
+        Q_EMIT kind->activated(2);
+        QCOMPARE(editor->items().at(1).kind, SequenceDraft::kDecoy);
+        // c before a: c is chosen, then moved earlier twice.
+        const QPointF c = editor->items().at(2).start + QPointF(300, 300);
+        QTest::mouseClick(editor->canvas()->viewport(), Qt::LeftButton, {},
+                          editor->canvas()->placeOf(c));
+        for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Plus tôt")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+        // Now c, a, and the decoy b last.
+        QCOMPARE(editor->items().at(0).picture, QStringLiteral("c.png"));
+        QCOMPARE(editor->items().at(2).kind, SequenceDraft::kDecoy);
+        QTest::mouseClick(room.save(), Qt::LeftButton);
+        QVERIFY(!room.room.isChanged());
+        QVERIFY(
+            TextFile::readBytes(fixture.state.partiesFolder + QStringLiteral("trois_images.dat"))
+                .contains("[01_03_VUE_TYPE]Parasite\r\n"));
+
+        fixture.state.threshold = 0;
+        Zalmon zalmon(fixture.state, [] { return QString(); });
+        zalmon.resize(800, 600);
+        zalmon.show();
+        zalmon.DemarreExercice(QStringLiteral("trois_images.dat"));
+        QCOMPARE(zalmon.currentScreen(), 1);
+        PlayerFixture::click(zalmon, zalmon.vue[3]);
+        PlayerFixture::click(zalmon, zalmon.vue[1]);
+        PlayerFixture::click(zalmon, zalmon.vue[2]);
+        // Two items to order and one error (the decoy): Zalmon's table gives 0.
+        QTRY_COMPARE(zalmon.Etiqu_score->text(), QStringLiteral("Réussite : 0%"));
     }
 };
 

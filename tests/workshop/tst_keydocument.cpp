@@ -2,6 +2,7 @@
 #include "exercisedraft.h"
 #include "keydocument.h"
 #include "pointingdraft.h"
+#include "sequencedraft.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -57,8 +58,11 @@ private Q_SLOTS:
         ExerciseDraft::writeHeader(document, ExerciseDraft::readHeader(document));
         for (const int screen : ExerciseDraft::screens(document)) {
             ExerciseDraft::writeFrame(document, screen, ExerciseDraft::readFrame(document, screen));
-            if (document.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")) == u"QUIVET.EXE") {
+            const QString player = document.value(QStringLiteral("[EXECUTABLE_ASSOCIE]"));
+            if (player == u"QUIVET.EXE") {
                 PointingDraft::write(document, screen, PointingDraft::read(document, screen));
+            } else if (player == u"ZALMON.EXE") {
+                SequenceDraft::write(document, screen, SequenceDraft::read(document, screen));
             }
         }
         QVERIFY(!document.isChanged());
@@ -143,6 +147,38 @@ private Q_SLOTS:
         QCOMPARE(document.value(QStringLiteral("[COMPETENCES]")),
                  QStringLiteral("Nommer des fruits|Compter jusqu'à trois"));
         QCOMPARE(ExerciseDraft::readHeader(document).competences, header.competences);
+    }
+
+    // Zalmon's items: an item made a decoy gets its kind, and back to order loses it;
+    // one taken out renumbers the next.
+    void zalmonsItemsKeepTheirKeys() {
+        const QByteArray file("[EXECUTABLE_ASSOCIE]ZALMON.EXE\r\n[01_FOND]f.jpg\r\n"
+                              "[01_NB_ZONES]2\r\n"
+                              "[01_01_VUE_FICHIER]un.png\r\n[01_01_VUE_X]100\r\n"
+                              "[01_01_VUE_Y]200\r\n[01_01_ORIGINE_X]300\r\n"
+                              "[01_01_ORIGINE_Y]400\r\n"
+                              "[01_02_VUE_FICHIER]deux.png\r\n[01_02_VUE_TYPE]Inactive\r\n"
+                              "[01_02_VUE_X]500\r\n[01_02_VUE_Y]600\r\n");
+        KeyDocument document(file);
+        QList<SequenceDraft::Item> items = SequenceDraft::read(document, 1);
+        QCOMPARE(items.size(), 2);
+        QVERIFY(items.at(0).toOrder());
+        QVERIFY(!items.at(1).toOrder());
+        QCOMPARE(items.at(0).start, QPointF(300, 400));
+        SequenceDraft::write(document, 1, items);
+        QCOMPARE(document.bytes(), file);
+        items[0].kind = SequenceDraft::kDecoy;
+        SequenceDraft::write(document, 1, items);
+        QCOMPARE(changedLines(file, document.bytes()).first(),
+                 QStringLiteral("[01_01_VUE_TYPE]Parasite"));
+        items[0].kind.clear();
+        SequenceDraft::write(document, 1, items);
+        QCOMPARE(document.bytes(), file);
+        items.removeFirst();
+        SequenceDraft::write(document, 1, items);
+        QCOMPARE(SequenceDraft::read(document, 1), items);
+        QVERIFY(!document.contains(QStringLiteral("[01_02_VUE_FICHIER]")));
+        QCOMPARE(document.value(QStringLiteral("[01_01_VUE_TYPE]")), QStringLiteral("Inactive"));
     }
 };
 

@@ -16,6 +16,11 @@ QString toMultiLine(const QString &text) {
 
 namespace ExerciseDraft {
 
+QPointF keptOnArea(const QPointF &place, const QSizeF &size) {
+    return {std::round(std::clamp(place.x(), 0.0, std::max(0.0, kAreaWidth - size.width()))),
+            std::round(std::clamp(place.y(), 0.0, std::max(0.0, kAreaHeight - size.height())))};
+}
+
 QString screenKey(int screen, const QString &name) {
     return QStringLiteral("[%1_%2]").arg(screen, 2, 10, QLatin1Char('0')).arg(name);
 }

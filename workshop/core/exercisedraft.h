@@ -3,6 +3,8 @@
 #include "keydocument.h"
 
 #include <QList>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 // The entries that every player's exercise has, as the exercises room edits them:
@@ -36,6 +38,10 @@ struct Frame {
     double consigneX = 300;
     double consigneY = 150;
 };
+
+// A thing of this size placed there, moved back whole onto the picture area, on
+// whole twips.
+QPointF keptOnArea(const QPointF &place, const QSizeF &size);
 
 QString screenKey(int screen, const QString &name);
 QString itemKey(int screen, int item, const QString &name);

@@ -11,6 +11,8 @@
 #include "pointingdraft.h"
 #include "pointingeditor.h"
 #include "roomdialogs.h"
+#include "sequencedraft.h"
+#include "sequenceeditor.h"
 #include "textfile.h"
 #include "wordhelpers.h"
 #include "wordmedia.h"
@@ -42,6 +44,7 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 const QString kQuivet = QStringLiteral("QUIVET.EXE");
+const QString kZalmon = QStringLiteral("ZALMON.EXE");
 
 QIcon swatch(const QColor &colour) {
     QPixmap square(16, 16);
@@ -64,8 +67,9 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
       consigneEcrite_(new QLineEdit(this)), consigneOrale_(new QLineEdit(this)),
       couleur_(new QComboBox(this)), taille_(new QSpinBox(this)), consigneX_(new QSpinBox(this)),
       consigneY_(new QSpinBox(this)), items_(new QStackedWidget(this)),
-      pointing_(new PointingEditor(this)), notYet_(new QLabel(this)),
-      problems_(new QListWidget(this)),
+      pointing_(new PointingEditor(this)),
+      sequence_(new SequenceEditor([this](const QString &name) { return pictureOf(name); }, this)),
+      notYet_(new QLabel(this)), problems_(new QListWidget(this)),
       save_(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
                             QStringLiteral("Enregistrer"), this)),
       try_(new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")),
@@ -104,8 +108,12 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
                                     "description, les fonds et les consignes ; ses éléments "
                                     "se placent encore dans le fichier."));
     items_->addWidget(pointing_);
+    items_->addWidget(sequence_);
     items_->addWidget(notYet_);
     connect(pointing_, &PointingEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(sequence_, &SequenceEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(sequence_, &SequenceEditor::pictureWanted, this,
+            [this] { choosePicture([this](const QString &name) { sequence_->addItem(name); }); });
     connect(screenTabs_, &QTabBar::currentChanged, this, &ExerciseRoom::showScreen);
 
     auto *addScreen = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
@@ -220,27 +228,32 @@ void ExerciseRoom::openFolder(const QString &programFolder) {
     file_ = GuardedFile();
     document_ = KeyDocument();
     changed_ = false;
+    showExercises();
+    screens_.clear();
+    showHeader();
+}
+
+void ExerciseRoom::showExercises() {
     const QSignalBlocker quiet(exercises_);
     exercises_->clear();
     if (folder_.isEmpty()) {
         folderLabel_->setText(QStringLiteral("Ouvrez le dossier d'un joueur (Brindel, Tamsor, "
                                              "Quivet, Zalmon ou Kestrin) pour voir ses "
                                              "exercices."));
-    } else {
-        const QList<ExerciseShelf::Exercise> exercises = ExerciseShelf::list(folder_);
-        folderLabel_->setText(QStringLiteral("Exercices de %1 : %2")
-                                  .arg(QDir::toNativeSeparators(folder_))
-                                  .arg(exercises.size()));
-        for (const ExerciseShelf::Exercise &exercise : exercises) {
-            auto *item = new QTreeWidgetItem(
-                exercises_, {exercise.title, exercise.fileName, exercise.executable});
-            item->setData(0, kPathRole, exercise.path);
-        }
-        exercises_->resizeColumnToContents(1);
-        exercises_->resizeColumnToContents(2);
+        return;
     }
-    screens_.clear();
-    showHeader();
+    const QList<ExerciseShelf::Exercise> exercises = ExerciseShelf::list(folder_);
+    folderLabel_->setText(QStringLiteral("Exercices de %1 : %2")
+                              .arg(QDir::toNativeSeparators(folder_))
+                              .arg(exercises.size()));
+    for (const ExerciseShelf::Exercise &exercise : exercises) {
+        auto *item = new QTreeWidgetItem(exercises_,
+                                         {exercise.title, exercise.fileName, exercise.executable});
+        item->setData(0, kPathRole, exercise.path);
+        item->setSelected(exercise.path == file_.path());
+    }
+    exercises_->resizeColumnToContents(1);
+    exercises_->resizeColumnToContents(2);
 }
 
 void ExerciseRoom::chooseFolder() {
@@ -311,13 +324,16 @@ void ExerciseRoom::showScreen(int tab) {
     taille_->setValue(frame.consigneTaille);
     consigneX_->setValue(int(frame.consigneX));
     consigneY_->setValue(int(frame.consigneY));
-    const bool quivet = document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]")) == kQuivet;
-    items_->setCurrentWidget(quivet ? static_cast<QWidget *>(pointing_) : notYet_);
+    const QString executable = document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]"));
     items_->setVisible(screen_ != 0);
-    if (quivet) {
-        const QImage picture =
-            PictureFile::read(QDir(ExerciseShelf::partiesFolder(folder_)).filePath(frame.fond));
-        pointing_->setScreen(QPixmap::fromImage(picture), PointingDraft::read(document_, screen_));
+    if (executable == kQuivet) {
+        items_->setCurrentWidget(pointing_);
+        pointing_->setScreen(pictureOf(frame.fond), PointingDraft::read(document_, screen_));
+    } else if (executable == kZalmon) {
+        items_->setCurrentWidget(sequence_);
+        sequence_->setScreen(pictureOf(frame.fond), SequenceDraft::read(document_, screen_));
+    } else {
+        items_->setCurrentWidget(notYet_);
     }
     items_->setEnabled(screen_ != 0);
     showing_ = false;
@@ -359,8 +375,17 @@ void ExerciseRoom::itemsChanged() {
     if (screen_ == 0) {
         return;
     }
-    PointingDraft::write(document_, screen_, pointing_->zones());
+    if (items_->currentWidget() == pointing_) {
+        PointingDraft::write(document_, screen_, pointing_->zones());
+    } else if (items_->currentWidget() == sequence_) {
+        SequenceDraft::write(document_, screen_, sequence_->items());
+    }
     changedNow();
+}
+
+QPixmap ExerciseRoom::pictureOf(const QString &fileName) const {
+    return QPixmap::fromImage(
+        PictureFile::read(QDir(ExerciseShelf::partiesFolder(folder_)).filePath(fileName)));
 }
 
 void ExerciseRoom::changedNow() {
@@ -422,6 +447,7 @@ void ExerciseRoom::saveThen(const std::function<void()> &then) {
         [this, bytes, then] {
             document_ = KeyDocument(bytes);
             changed_ = false;
+            showExercises();
             check();
             then();
         });

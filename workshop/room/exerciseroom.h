@@ -9,6 +9,7 @@
 
 class ExerciseTrial;
 class PointingEditor;
+class SequenceEditor;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,6 +40,7 @@ public:
     void leave(const std::function<void()> &then);
 
     PointingEditor *pointingEditor() const { return pointing_; }
+    SequenceEditor *sequenceEditor() const { return sequence_; }
 
 private:
     void chooseFolder();
@@ -52,6 +54,8 @@ private:
     void speakInstruction();
     void tryIt();
     void exerciseChosen();
+    // The folder's exercises in the list, the open one chosen.
+    void showExercises();
     void showScreen(int tab);
     void showHeader();
     void headerChanged();
@@ -61,6 +65,8 @@ private:
     void check();
     void saveThen(const std::function<void()> &then);
     QWidget *headerForm();
+    // A picture of the exercises folder.
+    QPixmap pictureOf(const QString &fileName) const;
     QWidget *frameForm();
 
     QString folder_;
@@ -90,6 +96,7 @@ private:
     QSpinBox *consigneY_;
     QStackedWidget *items_;
     PointingEditor *pointing_;
+    SequenceEditor *sequence_;
     QLabel *notYet_;
     QListWidget *problems_;
     QPushButton *save_;

@@ -1,6 +1,7 @@
 #include "picturecanvas.h"
 
 #include "exercisedraft.h"
+#include "placeditem.h"
 #include "zoneitem.h"
 
 #include <QGraphicsPixmapItem>
@@ -30,10 +31,9 @@ PictureCanvas::PictureCanvas(QWidget *parent)
 void PictureCanvas::setBackground(const QPixmap &picture) {
     background_->setPixmap(picture);
     background_->setTransformationMode(Qt::SmoothTransformation);
-    if (!picture.isNull()) {
-        background_->setTransform(QTransform::fromScale(kArea.width() / picture.width(),
-                                                        kArea.height() / picture.height()));
-    }
+    // As the players draw it: at its own size (15 twips a pixel), from the top-left
+    // corner of the area.
+    background_->setScale(PlacedItem::kTwipsPerPixel);
 }
 
 QPoint PictureCanvas::placeOf(const QPointF &twips) const {
@@ -53,8 +53,10 @@ QPointF PictureCanvas::clamped(const QPoint &widgetPoint) const {
 
 void PictureCanvas::mousePressEvent(QMouseEvent *event) {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && itemAt(at) != nullptr &&
-        dynamic_cast<ZoneItem *>(itemAt(at)) == nullptr && kArea.contains(mapToScene(at))) {
+    // Away from the things placed (they move), on the picture itself.
+    const QGraphicsItem *under = itemAt(at);
+    if (drawingOn_ && event->button() == Qt::LeftButton && under != nullptr &&
+        !under->flags().testFlag(QGraphicsItem::ItemIsMovable) && kArea.contains(mapToScene(at))) {
         scene()->clearSelection();
         drawFrom_ = clamped(at);
         drawing_ = scene()->addRect(QRectF(drawFrom_, drawFrom_), QPen(Qt::blue, 0, Qt::DashLine));

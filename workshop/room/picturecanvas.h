@@ -6,9 +6,9 @@ class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 
 // A screen's picture area as the exercises room shows it: the scene is in twips
-// (9600 x 7200), the background picture stretched over it as the players show it,
-// the whole fitted into the view at its proportions. A drag on the picture, away
-// from the things placed on it, draws a new rectangle.
+// (9600 x 7200), the background picture drawn at its own size from its top-left
+// corner as the players draw it, the whole fitted into the view at its proportions.
+// A drag on the picture, away from the things placed on it, draws a new rectangle.
 class PictureCanvas : public QGraphicsView {
     Q_OBJECT
 
@@ -17,6 +17,8 @@ public:
 
     // The background; a null picture shows the area in grey.
     void setBackground(const QPixmap &picture);
+    // Whether a drag on the picture draws a rectangle (Quivet's zones); on by default.
+    void setDrawing(bool drawing) { drawingOn_ = drawing; }
     // Where, in the widget, a point of the picture area (in twips) is.
     QPoint placeOf(const QPointF &twips) const;
 
@@ -35,4 +37,5 @@ private:
     QGraphicsPixmapItem *background_;
     QGraphicsRectItem *drawing_ = nullptr;
     QPointF drawFrom_;
+    bool drawingOn_ = true;
 };

@@ -111,3 +111,7 @@ void PointingEditor::renumber() {
                         .arg(items_.size())
                         .arg(PointingDraft::kMostZones));
 }
+
+PointingEditor::~PointingEditor() {
+    canvas_->scene()->disconnect(this);
+}

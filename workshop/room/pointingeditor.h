@@ -22,6 +22,9 @@ public:
     void setScreen(const QPixmap &background, const QList<PointingDraft::Zone> &zones);
     QList<PointingDraft::Zone> zones() const;
     PictureCanvas *canvas() const { return canvas_; }
+    // The scene goes after this editor (it is its canvas's): it says nothing more
+    // to it.
+    ~PointingEditor() override;
 
 Q_SIGNALS:
     void changed();

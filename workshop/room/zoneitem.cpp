@@ -57,11 +57,7 @@ void ZoneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 
 QVariant ZoneItem::itemChange(GraphicsItemChange change, const QVariant &value) {
     if (change == ItemPositionChange) {
-        // Kept whole inside the picture area, on whole twips.
-        QPointF place = value.toPointF();
-        place.setX(std::round(std::clamp(place.x(), 0.0, kArea.width() - rect().width())));
-        place.setY(std::round(std::clamp(place.y(), 0.0, kArea.height() - rect().height())));
-        return place;
+        return ExerciseDraft::keptOnArea(value.toPointF(), rect().size());
     }
     return QGraphicsRectItem::itemChange(change, value);
 }
