@@ -20,6 +20,11 @@ void PlacedItem::setSlot(int slot) {
     update();
 }
 
+void PlacedItem::setBadge(int badge) {
+    badge_ = badge;
+    update();
+}
+
 QSizeF PlacedItem::twipsSize() const {
     return QSizeF(pixmap().size()) * kTwipsPerPixel;
 }
@@ -41,6 +46,16 @@ void PlacedItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame);
+    if (badge_ > 0) {
+        const QRectF corner(frame.topLeft(), QSizeF(18, 16));
+        painter->fillRect(corner, QColor(0, 90, 200));
+        QFont font = painter->font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(Qt::white);
+        painter->drawText(corner, Qt::AlignCenter, QString::number(badge_));
+    }
     if (slot_ > 0) {
         QFont font = painter->font();
         font.setPixelSize(std::max(8, int(frame.height() / 3)));

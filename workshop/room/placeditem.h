@@ -16,6 +16,8 @@ public:
 
     QPointF place() const { return pos(); }
     void setSlot(int slot);
+    // The number of the slot where this picture belongs, shown in its corner (0: none).
+    void setBadge(int badge);
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
     QRectF boundingRect() const override;
@@ -31,6 +33,7 @@ private:
     QSizeF twipsSize() const;
 
     int slot_;
+    int badge_ = 0;
     bool moved_ = false;
     std::function<void()> onChanged_;
 };
