@@ -17,12 +17,14 @@
 // holder takes a new token every kRenew, and a lock whose token changes is in use.
 class FileLock {
 public:
-    // No write holds its lock this long.
-    static constexpr std::chrono::milliseconds kStale{10000};
+    // No write holds its lock this long without its holder showing it still writes:
+    // the slowest writes and renewals seen on a school's server under load last
+    // 11 to 14 s, so a lock is taken for left only well beyond.
+    static constexpr std::chrono::milliseconds kStale{30000};
     // How long a writer waits at most by default: long enough for a lock left by a
     // machine that stopped during its write to be taken over, then for the writers
     // who waited with this one to write in turn, so that no write fails for it.
-    static constexpr std::chrono::milliseconds kWait{30000};
+    static constexpr std::chrono::milliseconds kWait{60000};
     // How often a waiting writer looks at who holds the lock.
     static constexpr std::chrono::milliseconds kLookEvery{1000};
     // How often the holder shows that it still writes.

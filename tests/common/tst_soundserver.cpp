@@ -91,6 +91,10 @@ private Q_SLOTS:
     }
 
     void aWaitedSoundLastsItsLength() {
+#ifdef SUITE_SANITIZED
+        QSKIP("the sanitizers slow the sound thread past its deadlines: the length heard is "
+              "measured in the normal build");
+#endif
         QString error;
         const QString tone =
             Fixtures::makeTone(dir_.path(), QStringLiteral("attente.wav"), 0.6, &error);

@@ -3,6 +3,7 @@
 #include "desktopsetup.h"
 #include "exerciseroom.h"
 #include "exercisetrial.h"
+#include "kestrin.h"
 #include "newexercisedialog.h"
 #include "picturecanvas.h"
 #include "playerfixture.h"
@@ -11,6 +12,7 @@
 #include "quivet.h"
 #include "scopedscale.h"
 #include "sequenceeditor.h"
+#include "tableeditor.h"
 #include "testmain.h"
 #include "textfile.h"
 #include "zalmon.h"
@@ -102,7 +104,8 @@ private Q_SLOTS:
         room.room.save();
         QCOMPARE(TextFile::readBytes(path), before);
         QVERIFY(!room.room.pointingEditor()->zones().isEmpty() ||
-                !room.room.sequenceEditor()->items().isEmpty());
+                !room.room.sequenceEditor()->items().isEmpty() ||
+                !room.room.tableEditor()->table().items.isEmpty());
     }
 
     // An item of Zalmon dragged from its start: only its start changes; its slot
@@ -346,6 +349,107 @@ private Q_SLOTS:
         PlayerFixture::click(zalmon, zalmon.vue[2]);
         // Two items to order and one error (the decoy): Zalmon's table gives 0.
         QTRY_COMPARE(zalmon.Etiqu_score->text(), QStringLiteral("Réussite : 0%"));
+    }
+
+    // Kestrin's items are moved into their cells, the place of presentation too:
+    // only their keys change.
+    void aKestrinItemAndItsOriginDragged() {
+        const QString folder = copyOfDemo(QStringLiteral("kestrin"));
+        const QString path = folder + QStringLiteral("/parties/animaux.dat");
+        const QByteArray before = TextFile::readBytes(path);
+        Room room;
+        room.room.openFolder(folder);
+        QVERIFY(room.room.openExercise(path));
+        TableEditor *editor = room.room.tableEditor();
+        const TableDraft::Screen table = editor->table();
+        const QPointF grip = table.items.at(1).cell + QPointF(200, 200);
+        room.drag(editor->canvas(), grip, grip + QPointF(450, 0));
+        const QPointF origin = table.origin.center();
+        room.drag(editor->canvas(), origin, origin + QPointF(0, 600));
+        room.room.save();
+        const QStringList changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY2(changed.at(0).startsWith(QStringLiteral("[01_ORIGINE]7425|")) &&
+                     changed.at(0).endsWith(QStringLiteral("|1200|1050")),
+                 qPrintable(changed.join(u' ')));
+        const double top = changed.at(0).section(u'|', 1, 1).toDouble();
+        QVERIFY2(std::abs(top - 3375) < 40, qPrintable(changed.at(0)));
+        QVERIFY2(changed.at(1).startsWith(QStringLiteral("[01_02_VUE_X]")),
+                 qPrintable(changed.join(u' ')));
+        QVERIFY2(std::abs(changed.at(1).mid(13).toDouble() - 4200) < 40, qPrintable(changed.at(1)));
+    }
+
+    // A Kestrin exercise made from nothing in the room: three pictures in their
+    // cells, one made a model and one a decoy; then played by the real Kestrin, each
+    // presented item put where it belongs, to a full score.
+    void aKestrinExerciseMadeFromNothingIsPlayedToItsEnd() {
+        const ScopedScale scale(1.0);
+        PlayerFixture fixture(QStringLiteral("KESTRIN.EXE"));
+        fixture.startTest();
+        const auto picture = [this](const QString &name, QSize size) {
+            QImage drawn(size, QImage::Format_RGB32);
+            drawn.fill(Qt::darkCyan);
+            drawn.save(dir_.filePath(name));
+            return dir_.filePath(name);
+        };
+        Room room;
+        room.room.openFolder(fixture.state.programFolder);
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
+                          Qt::LeftButton);
+        auto *create = room.room.findChild<NewExerciseDialog *>();
+        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Le tableau"));
+        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Kestrin"));
+        create->accept();
+        const auto chooseFile = [&room](const QString &path) {
+            auto *files = room.room.findChild<QFileDialog *>();
+            QVERIFY(files != nullptr);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+            QTRY_VERIFY(room.room.findChild<QFileDialog *>() == nullptr);
+        };
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
+                          Qt::LeftButton);
+        chooseFile(picture(QStringLiteral("tableau.png"), QSize(640, 480)));
+        TableEditor *editor = room.room.tableEditor();
+        QVERIFY(editor->isVisible());
+        for (const char *name : {"chat.png", "modele.png", "intrus.png"}) {
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_image")),
+                              Qt::LeftButton);
+            chooseFile(picture(QString::fromLatin1(name), QSize(60, 50)));
+        }
+        auto *kind = editor->findChild<QComboBox *>();
+        for (const int item : {1, 2}) {
+            const QPointF grip = editor->table().items.at(item).cell + QPointF(200, 200);
+            QTest::mouseClick(editor->canvas()->viewport(), Qt::LeftButton, {},
+                              editor->canvas()->placeOf(grip));
+            kind->setCurrentIndex(item);
+            Q_EMIT kind->activated(item);
+        }
+        QCOMPARE(editor->table().items.at(1).kind, TableDraft::kModel);
+        QCOMPARE(editor->table().items.at(2).kind, TableDraft::kDecoy);
+        QTest::mouseClick(room.save(), Qt::LeftButton);
+        QVERIFY(!room.room.isChanged());
+        const QByteArray bytes =
+            TextFile::readBytes(fixture.state.partiesFolder + QStringLiteral("le_tableau.dat"));
+        QVERIFY(bytes.contains("[01_02_VUE_TYPE]mod\xe8le\r\n"));
+        QVERIFY(bytes.contains("[01_03_VUE_TYPE]parasite\r\n"));
+
+        fixture.state.threshold = 0;
+        Kestrin kestrin(fixture.state, [] { return QString(); });
+        kestrin.resize(800, 600);
+        kestrin.show();
+        kestrin.DemarreExercice(QStringLiteral("le_tableau.dat"));
+        QCOMPARE(kestrin.currentScreen(), 1);
+        for (int guard = 0; guard < 20 && kestrin.currentScreen() != 11; ++guard) {
+            PlayerFixture::settle(kestrin);
+            const int item = kestrin.model().presented();
+            if (item == 3) {
+                PlayerFixture::click(kestrin, kestrin.poubelle);
+            } else if (item > 0) {
+                PlayerFixture::click(kestrin, kestrin.Destination[item]);
+            }
+        }
+        QTRY_COMPARE(kestrin.Etiqu_score->text(), QStringLiteral("Réussite : 100%"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "keydocument.h"
 #include "pointingdraft.h"
 #include "sequencedraft.h"
+#include "tabledraft.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
                 PointingDraft::write(document, screen, PointingDraft::read(document, screen));
             } else if (player == u"ZALMON.EXE") {
                 SequenceDraft::write(document, screen, SequenceDraft::read(document, screen));
+            } else if (player == u"KESTRIN.EXE") {
+                TableDraft::write(document, screen, TableDraft::read(document, screen));
             }
         }
         QVERIFY(!document.isChanged());

@@ -12,9 +12,9 @@ const QStringList kItemKeys{"VUE_FICHIER", "VUE_TYPE", "VUE_X", "VUE_Y", "ORIGIN
 namespace SequenceDraft {
 
 QList<Item> read(const KeyDocument &document, int screen) {
-    const int count = std::clamp(
-        KeyFile::integer(document.value(ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES")))),
-        0, kMostItems);
+    const int count = std::clamp(KeyFile::integer(document.value(
+                                     ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES")))),
+                                 0, kMostItems);
     QList<Item> items;
     for (int item = 1; item <= count; ++item) {
         const auto value = [&](int key) {

@@ -13,6 +13,8 @@
 #include "roomdialogs.h"
 #include "sequencedraft.h"
 #include "sequenceeditor.h"
+#include "tabledraft.h"
+#include "tableeditor.h"
 #include "textfile.h"
 #include "wordhelpers.h"
 #include "wordmedia.h"
@@ -45,6 +47,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 const QString kQuivet = QStringLiteral("QUIVET.EXE");
 const QString kZalmon = QStringLiteral("ZALMON.EXE");
+const QString kKestrin = QStringLiteral("KESTRIN.EXE");
 
 QIcon swatch(const QColor &colour) {
     QPixmap square(16, 16);
@@ -69,6 +72,7 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
       consigneY_(new QSpinBox(this)), items_(new QStackedWidget(this)),
       pointing_(new PointingEditor(this)),
       sequence_(new SequenceEditor([this](const QString &name) { return pictureOf(name); }, this)),
+      table_(new TableEditor([this](const QString &name) { return pictureOf(name); }, this)),
       notYet_(new QLabel(this)), problems_(new QListWidget(this)),
       save_(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
                             QStringLiteral("Enregistrer"), this)),
@@ -109,11 +113,15 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
                                     "se placent encore dans le fichier."));
     items_->addWidget(pointing_);
     items_->addWidget(sequence_);
+    items_->addWidget(table_);
     items_->addWidget(notYet_);
     connect(pointing_, &PointingEditor::changed, this, &ExerciseRoom::itemsChanged);
     connect(sequence_, &SequenceEditor::changed, this, &ExerciseRoom::itemsChanged);
     connect(sequence_, &SequenceEditor::pictureWanted, this,
             [this] { choosePicture([this](const QString &name) { sequence_->addItem(name); }); });
+    connect(table_, &TableEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(table_, &TableEditor::pictureWanted, this,
+            [this] { choosePicture([this](const QString &name) { table_->addItem(name); }); });
     connect(screenTabs_, &QTabBar::currentChanged, this, &ExerciseRoom::showScreen);
 
     auto *addScreen = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
@@ -332,6 +340,9 @@ void ExerciseRoom::showScreen(int tab) {
     } else if (executable == kZalmon) {
         items_->setCurrentWidget(sequence_);
         sequence_->setScreen(pictureOf(frame.fond), SequenceDraft::read(document_, screen_));
+    } else if (executable == kKestrin) {
+        items_->setCurrentWidget(table_);
+        table_->setScreen(pictureOf(frame.fond), TableDraft::read(document_, screen_));
     } else {
         items_->setCurrentWidget(notYet_);
     }
@@ -379,6 +390,8 @@ void ExerciseRoom::itemsChanged() {
         PointingDraft::write(document_, screen_, pointing_->zones());
     } else if (items_->currentWidget() == sequence_) {
         SequenceDraft::write(document_, screen_, sequence_->items());
+    } else if (items_->currentWidget() == table_) {
+        TableDraft::write(document_, screen_, table_->table());
     }
     changedNow();
 }

@@ -10,6 +10,7 @@
 class ExerciseTrial;
 class PointingEditor;
 class SequenceEditor;
+class TableEditor;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,7 @@ public:
 
     PointingEditor *pointingEditor() const { return pointing_; }
     SequenceEditor *sequenceEditor() const { return sequence_; }
+    TableEditor *tableEditor() const { return table_; }
 
 private:
     void chooseFolder();
@@ -97,6 +99,7 @@ private:
     QStackedWidget *items_;
     PointingEditor *pointing_;
     SequenceEditor *sequence_;
+    TableEditor *table_;
     QLabel *notYet_;
     QListWidget *problems_;
     QPushButton *save_;

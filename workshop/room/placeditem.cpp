@@ -20,7 +20,7 @@ void PlacedItem::setSlot(int slot) {
     update();
 }
 
-void PlacedItem::setBadge(int badge) {
+void PlacedItem::setBadge(const QString &badge) {
     badge_ = badge;
     update();
 }
@@ -46,15 +46,15 @@ void PlacedItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame);
-    if (badge_ > 0) {
-        const QRectF corner(frame.topLeft(), QSizeF(18, 16));
+    if (!badge_.isEmpty()) {
+        const QRectF corner(frame.topLeft(), QSizeF(18.0 + 7.0 * double(badge_.size() - 1), 16.0));
         painter->fillRect(corner, QColor(0, 90, 200));
         QFont font = painter->font();
         font.setPixelSize(12);
         font.setBold(true);
         painter->setFont(font);
         painter->setPen(Qt::white);
-        painter->drawText(corner, Qt::AlignCenter, QString::number(badge_));
+        painter->drawText(corner, Qt::AlignCenter, badge_);
     }
     if (slot_ > 0) {
         QFont font = painter->font();

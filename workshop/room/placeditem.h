@@ -16,8 +16,9 @@ public:
 
     QPointF place() const { return pos(); }
     void setSlot(int slot);
-    // The number of the slot where this picture belongs, shown in its corner (0: none).
-    void setBadge(int badge);
+    // A mark in the picture's corner: the number of its slot, its kind (none when
+    // empty).
+    void setBadge(const QString &badge);
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
     QRectF boundingRect() const override;
@@ -33,7 +34,7 @@ private:
     QSizeF twipsSize() const;
 
     int slot_;
-    int badge_ = 0;
+    QString badge_;
     bool moved_ = false;
     std::function<void()> onChanged_;
 };

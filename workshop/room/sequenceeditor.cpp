@@ -105,7 +105,7 @@ void SequenceEditor::rebuild() {
             Q_EMIT changed();
         });
         entry.picture->setOpacity(entry.item.kind == SequenceDraft::kFixed ? 0.8 : 1.0);
-        entry.picture->setBadge(toOrder ? slot : 0);
+        entry.picture->setBadge(toOrder ? QString::number(slot) : QString());
         canvas_->scene()->addItem(entry.picture);
     }
     if (chosen >= 0 && chosen < entries_.size()) {

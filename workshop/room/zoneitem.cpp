@@ -15,7 +15,8 @@ const QRectF kArea(0, 0, ExerciseDraft::kAreaWidth, ExerciseDraft::kAreaHeight);
 } // namespace
 
 ZoneItem::ZoneItem(const QRectF &place, bool toFind, int number)
-    : QGraphicsRectItem(QRectF(QPointF(0, 0), place.size())), toFind_(toFind), number_(number) {
+    : QGraphicsRectItem(QRectF(QPointF(0, 0), place.size())), toFind_(toFind),
+      label_(QString::number(number)) {
     setPos(place.topLeft());
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges | ItemIsFocusable);
     setAcceptHoverEvents(true);
@@ -27,7 +28,11 @@ void ZoneItem::setToFind(bool toFind) {
 }
 
 void ZoneItem::setNumber(int number) {
-    number_ = number;
+    setLabel(QString::number(number));
+}
+
+void ZoneItem::setLabel(const QString &label) {
+    label_ = label;
     update();
 }
 
@@ -50,9 +55,11 @@ void ZoneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     font.setBold(true);
     painter->setFont(font);
     painter->setPen(Qt::white);
-    const QRectF label(rect().topLeft(), QSizeF(420, 300));
+    const QRectF label(
+        rect().topLeft(),
+        QSizeF(std::min(rect().width(), 150.0 + 140.0 * double(label_.size())), 300));
     painter->fillRect(label, colour);
-    painter->drawText(label, Qt::AlignCenter, QString::number(number_));
+    painter->drawText(label, Qt::AlignCenter, label_);
 }
 
 QVariant ZoneItem::itemChange(GraphicsItemChange change, const QVariant &value) {

@@ -17,6 +17,8 @@ public:
     bool toFind() const { return toFind_; }
     void setToFind(bool toFind);
     void setNumber(int number);
+    // A word in place of the number ("Départ", "Poubelle").
+    void setLabel(const QString &label);
     // Called when the teacher has moved or resized it.
     void setOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
@@ -33,7 +35,7 @@ private:
     QRectF handle() const;
 
     bool toFind_;
-    int number_;
+    QString label_;
     bool resizing_ = false;
     bool moved_ = false;
     std::function<void()> onChanged_;
