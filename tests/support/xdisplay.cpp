@@ -21,7 +21,10 @@ bool XDisplay::start(int width, int height, QString *error) {
         server_->start(QStringLiteral("Xvfb"),
                        {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        // No reset when the last window closes: a program started just
+                        // then would find no display.
+                        QStringLiteral("-noreset")});
         if (!server_->waitForStarted(5000)) {
             *error = QStringLiteral("Xvfb cannot start: ") + server_->errorString();
             server_.reset();

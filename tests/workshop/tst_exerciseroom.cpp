@@ -35,6 +35,14 @@ class TestExerciseRoom : public QObject {
 
     QTemporaryDir dir_;
 
+    // A plain picture of that size, to bring into an exercise.
+    QString picture(const QString &name, QSize size) const {
+        QImage drawn(size, QImage::Format_RGB32);
+        drawn.fill(Qt::darkCyan);
+        drawn.save(dir_.filePath(name));
+        return dir_.filePath(name);
+    }
+
     QString copyOfDemo(const QString &player = QStringLiteral("quivet")) const {
         const QString folder = dir_.filePath(player);
         QDir(folder).removeRecursively();
@@ -55,6 +63,38 @@ class TestExerciseRoom : public QObject {
         PictureCanvas *canvas() const { return room.pointingEditor()->canvas(); }
         QPushButton *save() const {
             return room.findChild<QPushButton *>(QStringLiteral("btn_enregistrer"));
+        }
+        // A new exercise of the player, made with the room's dialog.
+        void createExercise(const QString &title, const QString &player) {
+            QTest::mouseClick(room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
+                              Qt::LeftButton);
+            auto *create = room.findChild<NewExerciseDialog *>();
+            QVERIFY(create != nullptr);
+            QTest::keyClicks(create->findChild<QLineEdit *>(), title);
+            create->findChild<QComboBox *>()->setCurrentText(player);
+            create->accept();
+        }
+        // The file dialog that the room opened, answered with the file.
+        void chooseFile(const QString &path) {
+            auto *files = room.findChild<QFileDialog *>();
+            QVERIFY(files != nullptr);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+            QTRY_VERIFY(room.findChild<QFileDialog *>() == nullptr);
+        }
+        void addScreen(const QString &picture) {
+            QTest::mouseClick(room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
+                              Qt::LeftButton);
+            chooseFile(picture);
+        }
+        // Pictures added to the screen by the editor's own button.
+        void addPictures(const QWidget *editor, const QStringList &pictures) {
+            for (const QString &picture : pictures) {
+                QTest::mouseClick(
+                    editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_image")),
+                    Qt::LeftButton);
+                chooseFile(picture);
+            }
         }
         // A drag with the mouse on the picture, between two places in twips.
         void drag(const QPointF &from, const QPointF &to) const { drag(canvas(), from, to); }
@@ -186,26 +226,10 @@ private Q_SLOTS:
     void anExerciseMadeFromNothingIsPlayedToItsEnd() {
         PlayerFixture fixture(QStringLiteral("QUIVET.EXE"));
         fixture.startTest();
-        const QString picture = dir_.filePath(QStringLiteral("ronds.png"));
-        QImage drawn(800, 600, QImage::Format_RGB32);
-        drawn.fill(Qt::white);
-        QVERIFY(drawn.save(picture));
-
         Room room;
         room.room.openFolder(fixture.state.programFolder);
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
-                          Qt::LeftButton);
-        auto *create = room.room.findChild<NewExerciseDialog *>();
-        QVERIFY(create != nullptr);
-        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Les ronds"));
-        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Quivet"));
-        create->accept();
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
-                          Qt::LeftButton);
-        auto *files = room.room.findChild<QFileDialog *>();
-        QVERIFY(files != nullptr);
-        files->selectFile(picture);
-        QMetaObject::invokeMethod(files, "accept");
+        room.createExercise(QStringLiteral("Les ronds"), QStringLiteral("Quivet"));
+        room.addScreen(picture(QStringLiteral("ronds.png"), QSize(800, 600)));
         QTRY_VERIFY(!room.room.pointingEditor()->canvas()->scene()->items().isEmpty());
         room.drag(QPointF(600, 900), QPointF(2100, 2100));
         room.drag(QPointF(3000, 900), QPointF(4500, 2100));
@@ -279,37 +303,15 @@ private Q_SLOTS:
         const ScopedScale scale(1.0);
         PlayerFixture fixture(QStringLiteral("ZALMON.EXE"));
         fixture.startTest();
-        const auto picture = [this](const QString &name, QSize size) {
-            QImage drawn(size, QImage::Format_RGB32);
-            drawn.fill(Qt::darkYellow);
-            drawn.save(dir_.filePath(name));
-            return dir_.filePath(name);
-        };
         Room room;
         room.room.openFolder(fixture.state.programFolder);
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
-                          Qt::LeftButton);
-        auto *create = room.room.findChild<NewExerciseDialog *>();
-        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Trois images"));
-        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Zalmon"));
-        create->accept();
-        const auto chooseFile = [&room](const QString &path) {
-            auto *files = room.room.findChild<QFileDialog *>();
-            QVERIFY(files != nullptr);
-            files->selectFile(path);
-            QMetaObject::invokeMethod(files, "accept");
-            QTRY_VERIFY(room.room.findChild<QFileDialog *>() == nullptr);
-        };
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
-                          Qt::LeftButton);
-        chooseFile(picture(QStringLiteral("fond.png"), QSize(640, 480)));
+        room.createExercise(QStringLiteral("Trois images"), QStringLiteral("Zalmon"));
+        room.addScreen(picture(QStringLiteral("fond.png"), QSize(640, 480)));
         SequenceEditor *editor = room.room.sequenceEditor();
         QVERIFY(editor->isVisible());
-        for (const char *name : {"a.png", "b.png", "c.png"}) {
-            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_image")),
-                              Qt::LeftButton);
-            chooseFile(picture(QString::fromLatin1(name), QSize(60, 60)));
-        }
+        room.addPictures(editor, {picture(QStringLiteral("a.png"), QSize(60, 60)),
+                                  picture(QStringLiteral("b.png"), QSize(60, 60)),
+                                  picture(QStringLiteral("c.png"), QSize(60, 60))});
         QCOMPARE(editor->items().size(), 3);
         // b, chosen by a click on it, becomes a decoy.
         const QPointF b = editor->items().at(1).start + QPointF(300, 300);
@@ -386,37 +388,15 @@ private Q_SLOTS:
         const ScopedScale scale(1.0);
         PlayerFixture fixture(QStringLiteral("KESTRIN.EXE"));
         fixture.startTest();
-        const auto picture = [this](const QString &name, QSize size) {
-            QImage drawn(size, QImage::Format_RGB32);
-            drawn.fill(Qt::darkCyan);
-            drawn.save(dir_.filePath(name));
-            return dir_.filePath(name);
-        };
         Room room;
         room.room.openFolder(fixture.state.programFolder);
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_nouvel_exercice")),
-                          Qt::LeftButton);
-        auto *create = room.room.findChild<NewExerciseDialog *>();
-        QTest::keyClicks(create->findChild<QLineEdit *>(), QStringLiteral("Le tableau"));
-        create->findChild<QComboBox *>()->setCurrentText(QStringLiteral("Kestrin"));
-        create->accept();
-        const auto chooseFile = [&room](const QString &path) {
-            auto *files = room.room.findChild<QFileDialog *>();
-            QVERIFY(files != nullptr);
-            files->selectFile(path);
-            QMetaObject::invokeMethod(files, "accept");
-            QTRY_VERIFY(room.room.findChild<QFileDialog *>() == nullptr);
-        };
-        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
-                          Qt::LeftButton);
-        chooseFile(picture(QStringLiteral("tableau.png"), QSize(640, 480)));
+        room.createExercise(QStringLiteral("Le tableau"), QStringLiteral("Kestrin"));
+        room.addScreen(picture(QStringLiteral("tableau.png"), QSize(640, 480)));
         TableEditor *editor = room.room.tableEditor();
         QVERIFY(editor->isVisible());
-        for (const char *name : {"chat.png", "modele.png", "intrus.png"}) {
-            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_image")),
-                              Qt::LeftButton);
-            chooseFile(picture(QString::fromLatin1(name), QSize(60, 50)));
-        }
+        room.addPictures(editor, {picture(QStringLiteral("chat.png"), QSize(60, 50)),
+                                  picture(QStringLiteral("modele.png"), QSize(60, 50)),
+                                  picture(QStringLiteral("intrus.png"), QSize(60, 50))});
         auto *kind = editor->findChild<QComboBox *>();
         for (const int item : {1, 2}) {
             const QPointF grip = editor->table().items.at(item).cell + QPointF(200, 200);

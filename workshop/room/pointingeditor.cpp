@@ -1,33 +1,21 @@
 #include "pointingeditor.h"
 
+#include "editorframe.h"
 #include "picturecanvas.h"
 #include "zoneitem.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 PointingEditor::PointingEditor(QWidget *parent)
     : QWidget(parent), canvas_(new PictureCanvas(this)),
       toFind_(new QCheckBox(QStringLiteral("Zone à trouver (sinon, c'est un piège)"), this)),
       remove_(new QPushButton(QStringLiteral("Retirer la zone"), this)), count_(new QLabel(this)) {
-    auto *hint = new QLabel(QStringLiteral("Tracez une zone en faisant glisser la souris sur "
-                                           "l'image ; déplacez-la, ou tirez son coin pour "
-                                           "l'agrandir."),
-                            this);
-    hint->setWordWrap(true);
-    auto *controls = new QHBoxLayout;
-    controls->addWidget(toFind_);
-    controls->addWidget(remove_);
-    controls->addStretch(1);
-    controls->addWidget(count_);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(hint);
-    layout->addWidget(canvas_, 1);
-    layout->addLayout(controls);
+    EditorFrame::layOut(this,
+                        QStringLiteral("Tracez une zone en faisant glisser la souris sur l'image ; "
+                                       "déplacez-la, ou tirez son coin pour l'agrandir."),
+                        canvas_, {toFind_, remove_}, count_);
     connect(canvas_, &PictureCanvas::drawn, this, [this](const QRectF &place) {
         if (items_.size() >= PointingDraft::kMostZones) {
             return;

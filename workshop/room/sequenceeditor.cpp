@@ -1,14 +1,13 @@
 #include "sequenceeditor.h"
 
+#include "editorframe.h"
 #include "picturecanvas.h"
 #include "placeditem.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,31 +26,15 @@ SequenceEditor::SequenceEditor(std::function<QPixmap(const QString &)> picture, 
       later_(new QPushButton(QStringLiteral("Plus tard"), this)),
       remove_(new QPushButton(QStringLiteral("Retirer l'image"), this)), count_(new QLabel(this)) {
     canvas_->setDrawing(false);
-    auto *hint = new QLabel(QStringLiteral("Chaque image à ranger part de sa place de départ ; "
-                                           "son cadre numéroté est la case où elle va, dans "
-                                           "l'ordre des numéros. Faites glisser les images et "
-                                           "les cadres."),
-                            this);
-    hint->setWordWrap(true);
     for (const auto &[kind, caption] : kKinds) {
         kind_->addItem(caption, kind);
     }
-    auto *add = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
-                                QStringLiteral("Ajouter une image…"), this);
-    add->setObjectName(QStringLiteral("btn_ajouter_image"));
-    auto *controls = new QHBoxLayout;
-    controls->addWidget(add);
-    controls->addWidget(kind_);
-    controls->addWidget(earlier_);
-    controls->addWidget(later_);
-    controls->addWidget(remove_);
-    controls->addStretch(1);
-    controls->addWidget(count_);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(hint);
-    layout->addWidget(canvas_, 1);
-    layout->addLayout(controls);
+    QPushButton *add = EditorFrame::addPictureButton(this);
+    EditorFrame::layOut(this,
+                        QStringLiteral("Chaque image à ranger part de sa place de départ ; son "
+                                       "cadre numéroté est la case où elle va, dans l'ordre des "
+                                       "numéros. Faites glisser les images et les cadres."),
+                        canvas_, {add, kind_, earlier_, later_, remove_}, count_);
     connect(add, &QPushButton::clicked, this, &SequenceEditor::pictureWanted);
     connect(kind_, &QComboBox::activated, this, &SequenceEditor::setKind);
     connect(earlier_, &QPushButton::clicked, this, [this] { moveSelected(-1); });

@@ -1,15 +1,14 @@
 #include "tableeditor.h"
 
+#include "editorframe.h"
 #include "picturecanvas.h"
 #include "placeditem.h"
 #include "zoneitem.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -46,28 +45,15 @@ TableEditor::TableEditor(std::function<QPixmap(const QString &)> picture, QWidge
       kind_(new QComboBox(this)), remove_(new QPushButton(QStringLiteral("Retirer l'image"), this)),
       count_(new QLabel(this)) {
     canvas_->setDrawing(false);
-    auto *hint = new QLabel(QStringLiteral("Chaque image est placée dans sa case du tableau ; "
-                                           "« Départ » est l'endroit où elles sont présentées, "
-                                           "« Poubelle » celui des intrus. Faites-les glisser."),
-                            this);
-    hint->setWordWrap(true);
     for (const Kind &kind : kKinds) {
         kind_->addItem(kind.caption, kind.kind);
     }
-    auto *add = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
-                                QStringLiteral("Ajouter une image…"), this);
-    add->setObjectName(QStringLiteral("btn_ajouter_image"));
-    auto *controls = new QHBoxLayout;
-    controls->addWidget(add);
-    controls->addWidget(kind_);
-    controls->addWidget(remove_);
-    controls->addStretch(1);
-    controls->addWidget(count_);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(hint);
-    layout->addWidget(canvas_, 1);
-    layout->addLayout(controls);
+    QPushButton *add = EditorFrame::addPictureButton(this);
+    EditorFrame::layOut(this,
+                        QStringLiteral("Chaque image est placée dans sa case du tableau ; "
+                                       "« Départ » est l'endroit où elles sont présentées, "
+                                       "« Poubelle » celui des intrus. Faites-les glisser."),
+                        canvas_, {add, kind_, remove_}, count_);
     connect(add, &QPushButton::clicked, this, &TableEditor::pictureWanted);
     connect(kind_, &QComboBox::activated, this, &TableEditor::setKind);
     connect(remove_, &QPushButton::clicked, this, &TableEditor::removeSelected);
