@@ -204,9 +204,34 @@ FileLock::~FileLock() {
         keeper_.join();
     }
     if (held_) {
-        removeFolder(holderPath(token_));
-        if (removeFolder(lockPath_) != 0) {
-            qCWarning(lcFiles).noquote() << "verrou non retiré :" << lockPath_;
-        }
+        release();
     }
+}
+
+void FileLock::release() {
+    removeFolder(holderPath(token_));
+    // A school's server may show the holder's folder late, or under a token it has
+    // just been given: every entry of this process on this machine is taken away,
+    // and the lock with it, a few times over before it is reported left.
+    const QString mine = QString::number(QCoreApplication::applicationPid()) + u'_' +
+                         QSysInfo::machineHostName() + u'_';
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (removeFolder(lockPath_) == 0) {
+            return;
+        }
+        if (DIR *folder = ::opendir(QFile::encodeName(lockPath_).constData())) {
+            QStringList entries;
+            while (const dirent *entry = ::readdir(folder)) {
+                entries.append(QFile::decodeName(entry->d_name));
+            }
+            ::closedir(folder);
+            for (const QString &entry : std::as_const(entries)) {
+                if (entry.startsWith(mine)) {
+                    removeFolder(lockPath_ + u'/' + entry);
+                }
+            }
+        }
+        QThread::msleep(50);
+    }
+    qCWarning(lcFiles).noquote() << "verrou non retiré :" << lockPath_;
 }

@@ -46,6 +46,8 @@ private:
     QString holderPath(const QByteArray &token) const;
     // Gives the held lock a new token every kRenew until the lock is given back.
     void keepHeld();
+    // Gives the lock back: its holder's folder, then itself.
+    void release();
     // Takes away the lock whose holder has `token`, left by a writer that stopped.
     void takeOver(const QByteArray &token);
 

@@ -145,6 +145,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(lockOf()));
     }
 
+    // A school's server may show the holder's folder under another token of the
+    // same writer: the lock is given back all the same, not left for others to wait.
+    void aLockIsGivenBackUnderAnyOfItsTokens() {
+        {
+            const FileLock lock(results());
+            QVERIFY(lock.mayWrite());
+            QDir folder(lockOf());
+            const QString entry = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+            QVERIFY(!entry.isEmpty());
+            QVERIFY(folder.rename(entry, entry.section(u'_', 0, -2) + QStringLiteral("_autre")));
+        }
+        QVERIFY(!QFileInfo::exists(lockOf()));
+    }
+
     // The date of a lock file is the server's, or another machine's: a clock that
     // is late or early never makes a lock in use look left.
     void theDateOfALockIsNotTrusted() {
