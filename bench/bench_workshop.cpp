@@ -29,12 +29,14 @@ int main(int argc, char *argv[]) {
     int shown = 0;
     for (int run = 0; run < 5; ++run) {
         LessonRoom room(screens, proposer);
-        room.show();
-        QCoreApplication::processEvents();
+        room.resize(1280, 900);
+        // Laid out and drawn once before; then the list is read and drawn whole (a
+        // grab draws every widget at once, as the first frame after the click does).
+        room.grab();
         QElapsedTimer timer;
         timer.start();
         room.openFolder(dir.path());
-        QCoreApplication::processEvents();
+        room.grab();
         times.append(double(timer.nsecsElapsed()) / 1e6);
         shown = room.findChild<QTreeWidget *>()->topLevelItemCount();
     }

@@ -28,7 +28,8 @@ int main(int argc, char *argv[]) {
     editor.setScreen(
         picture, {{QRectF(600, 900, 1500, 1200), true}, {QRectF(3000, 900, 1500, 1200), false}});
     editor.show();
-    QCoreApplication::processEvents();
+    // Laid out and drawn once: the picture fits the view before the drag.
+    editor.grab();
     PictureCanvas *canvas = editor.canvas();
     QWidget *viewport = canvas->viewport();
     const QPoint start = canvas->placeOf(QPointF(1350, 1500));
@@ -43,7 +44,7 @@ int main(int argc, char *argv[]) {
         QElapsedTimer timer;
         timer.start();
         send(QEvent::MouseMove, at, Qt::LeftButton);
-        viewport->repaint();
+        viewport->grab();
         steps.append(double(timer.nsecsElapsed()) / 1e6);
     }
     send(QEvent::MouseButtonRelease, start + QPoint(720, 0), Qt::NoButton);

@@ -32,6 +32,26 @@ QString itemKey(int screen, int item, const QString &name) {
         .arg(name);
 }
 
+int itemCount(const KeyDocument &document, int screen, int most) {
+    return std::clamp(
+        KeyFile::integer(document.value(screenKey(screen, QStringLiteral("NB_ZONES")))), 0, most);
+}
+
+void writeItems(KeyDocument &document, int screen, int count, const QStringList &names,
+                const std::function<void(int item)> &writeItem) {
+    const QString countKey = screenKey(screen, QStringLiteral("NB_ZONES"));
+    const int former = KeyFile::integer(document.value(countKey));
+    document.setNumber(countKey, count);
+    for (int item = 1; item <= count; ++item) {
+        writeItem(item);
+    }
+    for (int item = count + 1; item <= former; ++item) {
+        for (const QString &name : names) {
+            document.remove(itemKey(screen, item, name));
+        }
+    }
+}
+
 Header readHeader(const KeyDocument &document) {
     return {document.value(QStringLiteral("[TITRE]")),
             document.value(QStringLiteral("[DISCIPLINE]")),

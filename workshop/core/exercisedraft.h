@@ -2,6 +2,7 @@
 
 #include "keydocument.h"
 
+#include <functional>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
@@ -45,6 +46,14 @@ QPointF keptOnArea(const QPointF &place, const QSizeF &size);
 
 QString screenKey(int screen, const QString &name);
 QString itemKey(int screen, int item, const QString &name);
+
+// A screen's item count ("[nn_NB_ZONES]") as the players read it, within 0 to `most`.
+int itemCount(const KeyDocument &document, int screen, int most);
+// Writes a screen's items: their count, each item's entries through `writeItem`
+// (items numbered from 1), then takes out the entries `names` of the items that the
+// file held past the count.
+void writeItems(KeyDocument &document, int screen, int count, const QStringList &names,
+                const std::function<void(int item)> &writeItem);
 
 Header readHeader(const KeyDocument &document);
 void writeHeader(KeyDocument &document, const Header &header);

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The exercises of a player's program folder as the exercises room lists them:
-// every ".dat" file of its "parties" folder, with its title and the player it
+// every ".dat" file of its "parties" folder (exercisesFolder), with its title and the player it
 // names.
 namespace ExerciseShelf {
 
@@ -15,8 +15,6 @@ struct Exercise {
     QString executable; // "QUIVET.EXE", as the file writes it
 };
 
-// The folder where the player keeps its exercises ("parties", in any case).
-QString partiesFolder(const QString &programFolder);
 QList<Exercise> list(const QString &programFolder);
 
 } // namespace ExerciseShelf

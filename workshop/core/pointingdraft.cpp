@@ -12,9 +12,7 @@ const QStringList kZoneKeys{"ZONE_X", "ZONE_Y", "ZONE_L", "ZONE_H", "ZONE_GAGNE"
 namespace PointingDraft {
 
 QList<Zone> read(const KeyDocument &document, int screen) {
-    const int count = std::clamp(KeyFile::integer(document.value(
-                                     ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES")))),
-                                 0, kMostZones);
+    const int count = ExerciseDraft::itemCount(document, screen, kMostZones);
     QList<Zone> zones;
     for (int item = 1; item <= count; ++item) {
         const auto number = [&](const QString &name) {
@@ -29,10 +27,7 @@ QList<Zone> read(const KeyDocument &document, int screen) {
 
 void write(KeyDocument &document, int screen, const QList<Zone> &zones) {
     const auto count = static_cast<int>(std::min<qsizetype>(zones.size(), kMostZones));
-    const QString countKey = ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES"));
-    const int former = KeyFile::integer(document.value(countKey));
-    document.setNumber(countKey, count);
-    for (int item = 1; item <= count; ++item) {
+    ExerciseDraft::writeItems(document, screen, count, kZoneKeys, [&](int item) {
         const Zone &zone = zones.at(item - 1);
         const double values[] = {std::round(zone.place.x()), std::round(zone.place.y()),
                                  std::round(zone.place.width()), std::round(zone.place.height()),
@@ -41,12 +36,7 @@ void write(KeyDocument &document, int screen, const QList<Zone> &zones) {
             document.setNumber(ExerciseDraft::itemKey(screen, item, kZoneKeys.at(key)),
                                values[key]);
         }
-    }
-    for (int item = count + 1; item <= std::max(former, count); ++item) {
-        for (const QString &name : kZoneKeys) {
-            document.remove(ExerciseDraft::itemKey(screen, item, name));
-        }
-    }
+    });
 }
 
 } // namespace PointingDraft

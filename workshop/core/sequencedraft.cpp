@@ -12,9 +12,7 @@ const QStringList kItemKeys{"VUE_FICHIER", "VUE_TYPE", "VUE_X", "VUE_Y", "ORIGIN
 namespace SequenceDraft {
 
 QList<Item> read(const KeyDocument &document, int screen) {
-    const int count = std::clamp(KeyFile::integer(document.value(
-                                     ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES")))),
-                                 0, kMostItems);
+    const int count = ExerciseDraft::itemCount(document, screen, kMostItems);
     QList<Item> items;
     for (int item = 1; item <= count; ++item) {
         const auto value = [&](int key) {
@@ -29,10 +27,7 @@ QList<Item> read(const KeyDocument &document, int screen) {
 
 void write(KeyDocument &document, int screen, const QList<Item> &items) {
     const auto count = static_cast<int>(std::min<qsizetype>(items.size(), kMostItems));
-    const QString countKey = ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES"));
-    const int former = KeyFile::integer(document.value(countKey));
-    document.setNumber(countKey, count);
-    for (int number = 1; number <= count; ++number) {
+    ExerciseDraft::writeItems(document, screen, count, kItemKeys, [&](int number) {
         const Item &item = items.at(number - 1);
         const auto key = [&](int which) {
             return ExerciseDraft::itemKey(screen, number, kItemKeys.at(which));
@@ -49,12 +44,7 @@ void write(KeyDocument &document, int screen, const QList<Item> &items) {
         document.setNumber(key(3), std::round(item.place.y()));
         document.setNumber(key(4), std::round(item.start.x()));
         document.setNumber(key(5), std::round(item.start.y()));
-    }
-    for (int number = count + 1; number <= std::max(former, count); ++number) {
-        for (const QString &name : kItemKeys) {
-            document.remove(ExerciseDraft::itemKey(screen, number, name));
-        }
-    }
+    });
 }
 
 } // namespace SequenceDraft

@@ -2,19 +2,15 @@
 
 #include "exercisedraft.h"
 #include "keyfile.h"
+#include "screenorder.h"
 
 namespace {
 
 const QStringList kItemKeys{"VUE_FICHIER", "VUE_TYPE", "VUE_X", "VUE_Y"};
 
-// A rectangle "left|top|width|height"; empty when the text holds none.
-QRectF rectangle(const QString &text) {
-    const QStringList parts = text.split(u'|');
-    if (parts.size() != 4) {
-        return {};
-    }
-    return {KeyFile::number(parts.at(0)), KeyFile::number(parts.at(1)),
-            KeyFile::number(parts.at(2)), KeyFile::number(parts.at(3))};
+// A rectangle as the players read it.
+QRectF rectangle(const QString &value) {
+    return QRectF(ExerciseScreens::rectangle(value));
 }
 
 void writeRectangle(KeyDocument &document, const QString &key, const QRectF &place) {
@@ -38,9 +34,7 @@ Screen read(const KeyDocument &document, int screen) {
         rectangle(document.value(ExerciseDraft::screenKey(screen, QStringLiteral("ORIGINE"))));
     table.bin =
         rectangle(document.value(ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE"))));
-    const int count = std::clamp(KeyFile::integer(document.value(
-                                     ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES")))),
-                                 0, kMostItems);
+    const int count = ExerciseDraft::itemCount(document, screen, kMostItems);
     for (int item = 1; item <= count; ++item) {
         const auto value = [&](int key) {
             return document.value(ExerciseDraft::itemKey(screen, item, kItemKeys.at(key)));
@@ -57,10 +51,7 @@ void write(KeyDocument &document, int screen, const Screen &table) {
     writeRectangle(document, ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE")),
                    table.bin);
     const auto count = static_cast<int>(std::min<qsizetype>(table.items.size(), kMostItems));
-    const QString countKey = ExerciseDraft::screenKey(screen, QStringLiteral("NB_ZONES"));
-    const int former = KeyFile::integer(document.value(countKey));
-    document.setNumber(countKey, count);
-    for (int number = 1; number <= count; ++number) {
+    ExerciseDraft::writeItems(document, screen, count, kItemKeys, [&](int number) {
         const Item &item = table.items.at(number - 1);
         const auto key = [&](int which) {
             return ExerciseDraft::itemKey(screen, number, kItemKeys.at(which));
@@ -69,12 +60,7 @@ void write(KeyDocument &document, int screen, const Screen &table) {
         document.setValue(key(1), item.kind);
         document.setNumber(key(2), std::round(item.cell.x()));
         document.setNumber(key(3), std::round(item.cell.y()));
-    }
-    for (int number = count + 1; number <= std::max(former, count); ++number) {
-        for (const QString &name : kItemKeys) {
-            document.remove(ExerciseDraft::itemKey(screen, number, name));
-        }
-    }
+    });
 }
 
 } // namespace TableDraft

@@ -8,6 +8,7 @@
 #include "palette.h"
 #include "picturefile.h"
 #include "playerchecks.h"
+#include "playerprogram.h"
 #include "pointingdraft.h"
 #include "pointingeditor.h"
 #include "roomdialogs.h"
@@ -16,6 +17,7 @@
 #include "tabledraft.h"
 #include "tableeditor.h"
 #include "textfile.h"
+#include "windowsname.h"
 #include "wordhelpers.h"
 #include "wordmedia.h"
 
@@ -233,6 +235,7 @@ QWidget *ExerciseRoom::frameForm() {
 
 void ExerciseRoom::openFolder(const QString &programFolder) {
     folder_ = programFolder;
+    pictures_.clear();
     file_ = GuardedFile();
     document_ = KeyDocument();
     changed_ = false;
@@ -397,8 +400,13 @@ void ExerciseRoom::itemsChanged() {
 }
 
 QPixmap ExerciseRoom::pictureOf(const QString &fileName) const {
-    return QPixmap::fromImage(
-        PictureFile::read(QDir(ExerciseShelf::partiesFolder(folder_)).filePath(fileName)));
+    // Read once: an editor draws its pictures again at every change.
+    auto known = pictures_.constFind(fileName);
+    if (known == pictures_.constEnd()) {
+        known = pictures_.insert(fileName, QPixmap::fromImage(PictureFile::read(resolveWindowsName(
+                                               exercisesFolder(folder_), fileName))));
+    }
+    return *known;
 }
 
 void ExerciseRoom::changedNow() {
@@ -509,7 +517,7 @@ void ExerciseRoom::createExercise(const QString &title, const QString &executabl
         }
     }
     stem = stem.left(40);
-    const QDir parties(ExerciseShelf::partiesFolder(folder_));
+    const QDir parties(exercisesFolder(folder_));
     QDir().mkpath(parties.path());
     QString name = stem + QStringLiteral(".dat");
     for (int number = 2; QFileInfo::exists(parties.filePath(name)); ++number) {
@@ -531,7 +539,7 @@ void ExerciseRoom::choosePicture(const std::function<void(const QString &)> &use
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this, use](const QString &source) {
         // Brought into the exercises folder under its own name, or a free one.
-        const QDir parties(ExerciseShelf::partiesFolder(folder_));
+        const QDir parties(exercisesFolder(folder_));
         const QFileInfo picture(source);
         QString name = picture.fileName();
         if (QFileInfo(parties.filePath(name)).canonicalFilePath() != picture.canonicalFilePath()) {
@@ -548,6 +556,7 @@ void ExerciseRoom::choosePicture(const std::function<void(const QString &)> &use
                 return;
             }
         }
+        pictures_.remove(name);
         use(name);
     });
     dialog->open();
@@ -598,8 +607,8 @@ void ExerciseRoom::speakInstruction() {
                              .arg(QFileInfo(file_.path()).completeBaseName())
                              .arg(screen_, 2, 10, QLatin1Char('0'));
     QString error;
-    if (!WordMedia::speak(consigneEcrite_->text(),
-                          QDir(ExerciseShelf::partiesFolder(folder_)).filePath(name), &error)) {
+    if (!WordMedia::speak(consigneEcrite_->text(), QDir(exercisesFolder(folder_)).filePath(name),
+                          &error)) {
         RoomDialogs::warn(this, QStringLiteral("Consigne dite"), error);
         return;
     }

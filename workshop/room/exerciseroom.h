@@ -5,6 +5,8 @@
 #include "keydocument.h"
 
 #include <functional>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 class ExerciseTrial;
@@ -77,6 +79,8 @@ private:
     bool changed_ = false;
     bool showing_ = false; // fields are being filled, not edited
     QList<int> screens_;
+    // The pictures of the exercises folder read so far, by file name.
+    mutable QHash<QString, QPixmap> pictures_;
     int screen_ = 0;
 
     QLabel *folderLabel_;

@@ -1,9 +1,10 @@
 #include "exercisetrial.h"
 
-#include "exerciseshelf.h"
 #include "playerprogram.h"
+#include "programfolder.h"
 #include "suiteplayers.h"
 #include "textfile.h"
+#include "windowsname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,16 +27,6 @@ PlayerProgram programOf(const QString &executable) {
     SUITE_PLAYERS(SUITE_PLAYER_PROGRAM)
 #undef SUITE_PLAYER_PROGRAM
     return {};
-}
-
-bool copyFolder(const QString &from, const QString &to) {
-    QDir().mkpath(to);
-    const QDir source(from);
-    bool copied = true;
-    for (const QString &name : source.entryList(QDir::Files)) {
-        copied = QFile::copy(source.filePath(name), to + u'/' + name) && copied;
-    }
-    return copied;
 }
 
 } // namespace
@@ -83,19 +74,21 @@ bool ExerciseTrial::start(const QString &programFolder, const QString &fileName,
     copy_ = std::make_unique<QTemporaryDir>();
     const QString parties = copy_->path() + QStringLiteral("/parties");
     QDir().mkpath(parties);
-    // The files that the exercise names (pictures, sounds, teaching sheet).
-    const QDir source(ExerciseShelf::partiesFolder(programFolder));
+    // The files that the exercise names (pictures, sounds, teaching sheet), found as
+    // the player finds them.
+    const QString source = exercisesFolder(programFolder);
     for (const QString &line : TextFile::splitLines(TextFile::decode(bytes))) {
         const QString value = line.mid(line.indexOf(u']') + 1).trimmed();
-        if (!value.isEmpty() && QFileInfo(source.filePath(value)).isFile()) {
-            QFile::copy(source.filePath(value), parties + u'/' + QFileInfo(value).fileName());
+        const QString file = value.isEmpty() ? QString() : resolveWindowsName(source, value);
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            QFile::copy(file, parties + u'/' + QFileInfo(file).fileName());
         }
     }
     QFile exercise(parties + u'/' + fileName);
     if (!copy_->isValid() || !exercise.open(QIODevice::WriteOnly) ||
         exercise.write(bytes) != bytes.size() ||
-        !copyFolder(QDir(programFolder).filePath(QStringLiteral("ressourc")),
-                    copy_->path() + QStringLiteral("/ressourc"))) {
+        !ProgramFolder::copyFolder(QDir(programFolder).filePath(QStringLiteral("ressourc")),
+                                   copy_->path() + QStringLiteral("/ressourc"))) {
         *error = QStringLiteral("La copie de l'exercice pour l'essai n'a pas pu être faite.");
         copy_.reset();
         return false;

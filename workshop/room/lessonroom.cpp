@@ -187,7 +187,7 @@ LessonRoom::LessonRoom(const ScreenTable &screens, const SyllableProposer &propo
 }
 
 void LessonRoom::chooseNewLine() {
-    auto *chooser = new LineChooser(screens_, folder_, this);
+    auto *chooser = new LineChooser(screens_, folder_, screenPictures_, this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &LineChooser::chosen, this, &LessonRoom::addLine);
     chooser->open();
@@ -195,6 +195,7 @@ void LessonRoom::chooseNewLine() {
 
 void LessonRoom::openFolder(const QString &programFolder) {
     folder_ = programFolder;
+    screenPictures_.clear();
     file_ = LessonFile();
     changed_ = false;
     showLessons();

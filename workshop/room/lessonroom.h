@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <QHash>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -85,6 +86,8 @@ private:
     const ScreenTable &screens_;
     const SyllableProposer &proposer_;
     QString folder_;
+    // The pictures of the thirteen screens in the new line's chooser, by code.
+    QHash<QString, QIcon> screenPictures_;
     LessonFile file_;
     bool changed_ = false;
     int row_ = -1;

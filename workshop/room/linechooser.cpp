@@ -23,7 +23,8 @@ const QString kInstruction = QStringLiteral("mi   Une consigne pour l'enfant.");
 
 } // namespace
 
-LineChooser::LineChooser(const ScreenTable &screens, const QString &programFolder, QWidget *parent)
+LineChooser::LineChooser(const ScreenTable &screens, const QString &programFolder,
+                         QHash<QString, QIcon> &pictures, QWidget *parent)
     : QDialog(parent), screens_(screens), list_(new QListWidget(this)),
       description_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Nouvelle ligne"));
@@ -36,8 +37,11 @@ LineChooser::LineChooser(const ScreenTable &screens, const QString &programFolde
     list_->setWordWrap(true);
     list_->setUniformItemSizes(true);
     for (const LineShape &shape : LineShape::all()) {
+        if (!pictures.contains(shape.code())) {
+            pictures.insert(shape.code(), pictureOf(shape, programFolder));
+        }
         auto *item =
-            new QListWidgetItem(pictureOf(shape, programFolder),
+            new QListWidgetItem(pictures.value(shape.code()),
                                 QStringLiteral("%1 : %2").arg(shape.code(), shape.name), list_);
         item->setData(kLineRole, LineFields::fresh(shape).line());
         item->setData(kDescriptionRole, shape.description);

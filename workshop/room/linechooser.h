@@ -15,8 +15,10 @@ class LineChooser : public QDialog {
     Q_OBJECT
 
 public:
+    // `pictures` keeps the screens' pictures, by code, from one chooser to the next:
+    // each is drawn once for the folder.
     LineChooser(const ScreenTable &screens, const QString &programFolder,
-                QWidget *parent = nullptr);
+                QHash<QString, QIcon> &pictures, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // The line to add: a screen's example line, or an instruction.
