@@ -168,6 +168,9 @@ private Q_SLOTS:
     }
 
     void aSilentRecordingIsNone() {
+        // The sink quiet first: what an earlier test played has left it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            recorder_->loudSpans(Clock::now() - std::chrono::milliseconds(500)).isEmpty(), 5000);
         SoundRecorder recorder;
         QString error;
         QVERIFY2(recorder.start(&error), qPrintable(error));
