@@ -225,10 +225,17 @@ void FileLock::release() {
                 entries.append(QFile::decodeName(entry->d_name));
             }
             ::closedir(folder);
+            // Tried again only for a folder of this writer: a lock that holds none is
+            // another writer's, made just after this one was given back.
+            bool ours = false;
             for (const QString &entry : std::as_const(entries)) {
                 if (entry.startsWith(mine)) {
                     removeFolder(lockPath_ + u'/' + entry);
+                    ours = true;
                 }
+            }
+            if (!ours) {
+                return;
             }
         }
         QThread::msleep(50);
