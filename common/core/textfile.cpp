@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
 #include <sys/stat.h>
@@ -174,15 +173,12 @@ bool missing(const QByteArray &path) {
     return ::lstat(path.constData(), &info) != 0 && errno == ENOENT;
 }
 
-// A name beside the file, of the kind that removeLeftovers clears once old.
+// Where the file stands while its replacement takes its place, on a server that
+// cannot rename over a file: one name for each file, so that what a writer
+// stopped there (a machine switched off) left is found again.
 QByteArray asideName(const QByteArray &target) {
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath()) +
-                      "/.enregistrement-";
-    for (int letter = 0; letter < 6; ++letter) {
-        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    }
-    return name;
+    const QFileInfo file(QFile::decodeName(target));
+    return QFile::encodeName(file.absolutePath() + QStringLiteral("/.ancien-") + file.fileName());
 }
 
 // Renames the file; true also when the call failed but the server did it (a client
@@ -216,6 +212,8 @@ bool putInPlace(const QByteArray &temporary, const QByteArray &target) {
         return false;
     }
     const QByteArray aside = asideName(target);
+    // One left there by a write that ended once its new file was in place.
+    ::unlink(aside.constData());
     if (!moved(target, aside)) {
         return false;
     }
@@ -227,6 +225,17 @@ bool putInPlace(const QByteArray &temporary, const QByteArray &target) {
     }
     ::unlink(aside.constData());
     return true;
+}
+
+// A file found missing while it stands aside (its writer was stopped between the
+// two renames) is put back, so that the write that follows keeps what it held.
+void takeBackAside(const QString &path) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray aside = asideName(target);
+    if (missing(target) && !missing(aside) && moved(aside, target)) {
+        qCInfo(lcFiles).noquote() << "fichier remis en place après une écriture interrompue :"
+                                  << path;
+    }
 }
 
 mode_t currentUmask() {
@@ -316,7 +325,15 @@ void removeLeftovers(const QString &folder) {
     }
 }
 
-QByteArray readBytes(const QString &path) {
+QString asidePath(const QString &path) {
+    return QFile::decodeName(asideName(QFile::encodeName(path)));
+}
+
+QByteArray readBytes(const QString &name) {
+    // A file missing while it stands aside is read where it stands.
+    const QString aside = asidePath(name);
+    const QString path =
+        missing(QFile::encodeName(name)) && !missing(QFile::encodeName(aside)) ? aside : name;
     const QString refused = refusedFile(path, FileLimits::kText);
     if (!refused.isEmpty()) {
         if (QFileInfo::exists(path)) {
@@ -391,6 +408,7 @@ bool create(const QString &path, const QString &text) {
     if (!lock.mayWrite()) {
         return failed(path, EBUSY);
     }
+    takeBackAside(path);
     const QByteArray name = QFile::encodeName(path);
     const int descriptor = retryWhileBusy([&name] {
         return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -443,6 +461,7 @@ bool update(const QString &path, const std::function<QString(const QString &)> &
     if (!lock.mayWrite()) {
         return failed(path, EBUSY);
     }
+    takeBackAside(path);
     QByteArray bytes;
     if (!readBeforeReplacing(path, &bytes)) {
         return failed(path, EIO);
@@ -458,6 +477,7 @@ bool append(const QString &path, const QString &text) {
     if (!lock.mayWrite()) {
         return failed(path, EBUSY);
     }
+    takeBackAside(path);
     const QByteArray name = QFile::encodeName(path);
     const int descriptor = retryWhileBusy([&name] {
         return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);

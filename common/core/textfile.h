@@ -35,6 +35,11 @@ QStringList splitLines(const QString &text);
 // left behind (".enregistrement-XXXXXX"), once older than a few minutes, so that
 // a write still under way elsewhere keeps its own.
 void removeLeftovers(const QString &folder);
+// Where a file stands for a moment while it is replaced on a server that cannot
+// rename over a file. A writer stopped there (a machine switched off) leaves it
+// whole: it is read there while the file is missing, and put back in its place by
+// the next update, append or create.
+QString asidePath(const QString &path);
 // The file's bytes; empty when it cannot be read, or is no regular file, or is
 // larger than a text file may be (the refusal is logged).
 QByteArray readBytes(const QString &path);

@@ -238,6 +238,47 @@ private Q_SLOTS:
         QCOMPARE(TextFile::readLines(path), (QStringList{"Léa", "Noé", "Inès"}));
     }
 
+    // A machine switched off while its file stood aside for its replacement (a
+    // server that cannot rename over a file): the file is read where it stands,
+    // and the next write under its lock starts from it and puts it back.
+    void aWriteCutWhileTheFileStoodAsideLosesNothing_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QStringList>("after");
+        const QStringList before{"Léa", "Noé"};
+        QTest::newRow("update") << "update" << true << before + QStringList{"Inès"};
+        QTest::newRow("append") << "append" << true << before + QStringList{"Inès"};
+        QTest::newRow("create") << "create" << false << before;
+    }
+
+    void aWriteCutWhileTheFileStoodAsideLosesNothing() {
+        QFETCH(QString, write);
+        QFETCH(bool, written);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        QVERIFY(TextFile::write(TextFile::asidePath(path), QStringLiteral("Léa\r\nNoé\r\n")));
+        QCOMPARE(TextFile::readLines(path), (QStringList{"Léa", "Noé"}));
+        const QString line = QStringLiteral("Inès\r\n");
+        const bool done =
+            write == u"update"
+                ? TextFile::update(path, [&line](const QString &text) { return text + line; })
+            : write == u"append" ? TextFile::append(path, line)
+                                 : TextFile::create(path, line);
+        QCOMPARE(done, written);
+        QCOMPARE(TextFile::readLines(path), after);
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(!QFileInfo::exists(TextFile::asidePath(path)));
+    }
+
+    void aFileInItsPlaceIsReadRatherThanItsFormerSelf() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ZTR_ELV.TXT"));
+        QVERIFY(TextFile::write(TextFile::asidePath(path), QStringLiteral("Léa\r\n")));
+        QVERIFY(TextFile::write(path, QStringLiteral("Noé\r\n")));
+        QCOMPARE(TextFile::readLines(path), QStringList{"Noé"});
+    }
+
     void leftoversOfCutWritesAreRemoved() {
         QTemporaryDir dir;
         const auto make = [&dir](const QString &name, int minutesAgo) {
