@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kDesignPoints = 12;
 const QString kDot = QStringLiteral("l");
 
 PlayerDesign brindelDesign() {
@@ -111,7 +110,8 @@ ClickLabel *Brindel::item(LinkingModel::Side side, int pair) const {
 void Brindel::shapeItem(LinkingModel::Side side, LinkingItem kind, int pair) {
     const LinkingScreen &current = shown();
     const TwipsStage &stage = TwipsStage::program();
-    const double points = current.taillePolice > 0 ? current.taillePolice : kDesignPoints;
+    const double points =
+        current.taillePolice > 0 ? current.taillePolice : LinkingExercise::kDesignPoints;
     ClickLabel *shaped = item(side, pair);
     QString &caption = captions_[static_cast<std::size_t>(side)][pair];
     QString family = QStringLiteral("Arial");

@@ -56,6 +56,8 @@ struct LinkingScreen : PlayerScreen {
 
 struct LinkingExercise : PlayerExercise<LinkingScreen, LinkingExercise> {
     static constexpr int kMostPairs = 25;
+    // The items' font size when the screen gives none, in points.
+    static constexpr double kDesignPoints = 12;
 };
 
 // The line of a pair, from its left item to its right one: from the sides that

@@ -1,20 +1,29 @@
+#include "brindel.h"
 #include "changedlines.h"
 #include "clicklabel.h"
 #include "desktopsetup.h"
 #include "exerciseroom.h"
 #include "exercisetrial.h"
+#include "handoff.h"
 #include "kestrin.h"
+#include "keyfile.h"
+#include "linkingeditor.h"
 #include "newexercisedialog.h"
 #include "picturecanvas.h"
+#include "placeditem.h"
 #include "playerfixture.h"
 #include "pointingeditor.h"
 #include "programexit.h"
 #include "quivet.h"
 #include "scopedscale.h"
 #include "sequenceeditor.h"
+#include "sortingeditor.h"
 #include "tableeditor.h"
+#include "tamsor.h"
 #include "testmain.h"
 #include "textfile.h"
+#include "twipsstage.h"
+#include "wavefile.h"
 #include "zalmon.h"
 #include "zoneitem.h"
 
@@ -25,20 +34,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
-// The exercises room as a teacher uses it on Quivet's exercises: opened, zones
-// moved and drawn with the mouse, saved entry by entry.
+// The exercises room as a teacher uses it on the five players' exercises: opened,
+// things placed with the mouse, saved entry by entry, made from nothing and played.
 class TestExerciseRoom : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
 
     // A plain picture of that size, to bring into an exercise.
-    QString picture(const QString &name, QSize size) const {
+    QString picture(const QString &name, QSize size, QColor colour = Qt::darkCyan) const {
         QImage drawn(size, QImage::Format_RGB32);
-        drawn.fill(Qt::darkCyan);
+        drawn.fill(colour);
         drawn.save(dir_.filePath(name));
         return dir_.filePath(name);
     }
@@ -81,6 +92,18 @@ class TestExerciseRoom : public QObject {
             files->selectFile(path);
             QMetaObject::invokeMethod(files, "accept");
             QTRY_VERIFY(room.findChild<QFileDialog *>() == nullptr);
+        }
+        // A new exercise of the player in the folder, with a first screen on the picture.
+        void startExercise(const QString &folder, const QString &title, const QString &player,
+                           const QString &background) {
+            room.openFolder(folder);
+            createExercise(title, player);
+            addScreen(background);
+        }
+        // A kind chosen from an editor's list, as the teacher picks it.
+        static void choose(QComboBox *list, int index) {
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
         }
         void addScreen(const QString &picture) {
             QTest::mouseClick(room.findChild<QPushButton *>(QStringLiteral("btn_ajouter_ecran")),
@@ -129,6 +152,12 @@ private Q_SLOTS:
                                         << "lettres.dat";
         QTest::addRow("zalmon nombres") << "zalmon"
                                         << "nombres.dat";
+        QTest::addRow("brindel animaux") << "brindel"
+                                         << "animaux.dat";
+        QTest::addRow("brindel mots") << "brindel"
+                                      << "mots.dat";
+        QTest::addRow("tamsor ferme") << "tamsor"
+                                      << "ferme.dat";
     }
     void openedAndSavedUnchangedIsTheSameFile() {
         QFETCH(QString, player);
@@ -145,7 +174,9 @@ private Q_SLOTS:
         QCOMPARE(TextFile::readBytes(path), before);
         QVERIFY(!room.room.pointingEditor()->zones().isEmpty() ||
                 !room.room.sequenceEditor()->items().isEmpty() ||
-                !room.room.tableEditor()->table().items.isEmpty());
+                !room.room.tableEditor()->table().items.isEmpty() ||
+                !room.room.linkingEditor()->linking().pairs.isEmpty() ||
+                !room.room.sortingEditor()->sorting().cells.isEmpty());
     }
 
     // An item of Zalmon dragged from its start: only its start changes; its slot
@@ -227,9 +258,9 @@ private Q_SLOTS:
         PlayerFixture fixture(QStringLiteral("QUIVET.EXE"));
         fixture.startTest();
         Room room;
-        room.room.openFolder(fixture.state.programFolder);
-        room.createExercise(QStringLiteral("Les ronds"), QStringLiteral("Quivet"));
-        room.addScreen(picture(QStringLiteral("ronds.png"), QSize(800, 600)));
+        room.startExercise(fixture.state.programFolder, QStringLiteral("Les ronds"),
+                           QStringLiteral("Quivet"),
+                           picture(QStringLiteral("ronds.png"), QSize(800, 600)));
         QTRY_VERIFY(!room.room.pointingEditor()->canvas()->scene()->items().isEmpty());
         room.drag(QPointF(600, 900), QPointF(2100, 2100));
         room.drag(QPointF(3000, 900), QPointF(4500, 2100));
@@ -263,6 +294,39 @@ private Q_SLOTS:
         PlayerFixture::click(quivet, quivet.bouton[1]);
         PlayerFixture::click(quivet, quivet.bouton[2]);
         QCOMPARE(quivet.Etiqu_score->text(), QStringLiteral("Réussite : 50%"));
+    }
+
+    // A screen's spoken instruction brought from a sound file, then said by the
+    // French voice from the written one: each becomes the screen's sound, named
+    // after the exercise and the screen, in the exercises folder.
+    void anInstructionSoundIsBroughtOrSpoken() {
+        const QString folder = copyOfDemo();
+        const QString path = folder + QStringLiteral("/parties/fruits.dat");
+        Room room;
+        room.room.openFolder(folder);
+        QVERIFY(room.room.openExercise(path));
+        const QString source = dir_.filePath(QStringLiteral("dite.wav"));
+        const QByteArray wave = WaveFile::of(std::vector<short>(11025, 3000), 22050);
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size());
+        file.close();
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_choisir_son")),
+                          Qt::LeftButton);
+        room.chooseFile(source);
+        const QString made = folder + QStringLiteral("/parties/fruits_consigne01.wav");
+        QFile sound(made);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        QCOMPARE(sound.readAll(), wave);
+        room.room.save();
+        QVERIFY(TextFile::readBytes(path).contains("[01_CONSIGNE_ORALE]fruits_consigne01.wav\r\n"));
+
+        QTest::mouseClick(room.room.findChild<QPushButton *>(QStringLiteral("btn_faire_dire")),
+                          Qt::LeftButton);
+        QFile said(made);
+        QVERIFY(said.open(QIODevice::ReadOnly));
+        const QByteArray spoken = said.readAll();
+        QVERIFY(spoken.startsWith("RIFF"));
+        QVERIFY(spoken != wave);
     }
 
     // "Try it": the real player, started in choice mode on a copy of the exercise as
@@ -304,9 +368,9 @@ private Q_SLOTS:
         PlayerFixture fixture(QStringLiteral("ZALMON.EXE"));
         fixture.startTest();
         Room room;
-        room.room.openFolder(fixture.state.programFolder);
-        room.createExercise(QStringLiteral("Trois images"), QStringLiteral("Zalmon"));
-        room.addScreen(picture(QStringLiteral("fond.png"), QSize(640, 480)));
+        room.startExercise(fixture.state.programFolder, QStringLiteral("Trois images"),
+                           QStringLiteral("Zalmon"),
+                           picture(QStringLiteral("fond.png"), QSize(640, 480)));
         SequenceEditor *editor = room.room.sequenceEditor();
         QVERIFY(editor->isVisible());
         room.addPictures(editor, {picture(QStringLiteral("a.png"), QSize(60, 60)),
@@ -318,8 +382,7 @@ private Q_SLOTS:
         QTest::mouseClick(editor->canvas()->viewport(), Qt::LeftButton, {},
                           editor->canvas()->placeOf(b));
         auto *kind = editor->findChild<QComboBox *>();
-        kind->setCurrentIndex(2);
-        Q_EMIT kind->activated(2);
+        Room::choose(kind, 2);
         QCOMPARE(editor->items().at(1).kind, SequenceDraft::kDecoy);
         // c before a: c is chosen, then moved earlier twice.
         const QPointF c = editor->items().at(2).start + QPointF(300, 300);
@@ -389,9 +452,9 @@ private Q_SLOTS:
         PlayerFixture fixture(QStringLiteral("KESTRIN.EXE"));
         fixture.startTest();
         Room room;
-        room.room.openFolder(fixture.state.programFolder);
-        room.createExercise(QStringLiteral("Le tableau"), QStringLiteral("Kestrin"));
-        room.addScreen(picture(QStringLiteral("tableau.png"), QSize(640, 480)));
+        room.startExercise(fixture.state.programFolder, QStringLiteral("Le tableau"),
+                           QStringLiteral("Kestrin"),
+                           picture(QStringLiteral("tableau.png"), QSize(640, 480)));
         TableEditor *editor = room.room.tableEditor();
         QVERIFY(editor->isVisible());
         room.addPictures(editor, {picture(QStringLiteral("chat.png"), QSize(60, 50)),
@@ -402,8 +465,7 @@ private Q_SLOTS:
             const QPointF grip = editor->table().items.at(item).cell + QPointF(200, 200);
             QTest::mouseClick(editor->canvas()->viewport(), Qt::LeftButton, {},
                               editor->canvas()->placeOf(grip));
-            kind->setCurrentIndex(item);
-            Q_EMIT kind->activated(item);
+            Room::choose(kind, item);
         }
         QCOMPARE(editor->table().items.at(1).kind, TableDraft::kModel);
         QCOMPARE(editor->table().items.at(2).kind, TableDraft::kDecoy);
@@ -430,6 +492,194 @@ private Q_SLOTS:
             }
         }
         QTRY_COMPARE(kestrin.Etiqu_score->text(), QStringLiteral("Réussite : 100%"));
+    }
+
+    // Brindel's label dragged: only its place changes, its written size kept (Brindel
+    // sizes a label to its text); a zone of the second screen resized: only its size.
+    void aBrindelItemDraggedChangesItsPlaceOnly() {
+        const QString folder = copyOfDemo(QStringLiteral("brindel"));
+        const QString path = folder + QStringLiteral("/parties/animaux.dat");
+        const QByteArray before = TextFile::readBytes(path);
+        Room room;
+        room.room.openFolder(folder);
+        QVERIFY(room.room.openExercise(path));
+        LinkingEditor *editor = room.room.linkingEditor();
+        QCOMPARE(editor->linking().pairs.size(), 3);
+        const QPointF label = editor->linking().pairs.at(1).right.topLeft() + QPointF(150, 150);
+        room.drag(editor->canvas(), label, label + QPointF(0, 600));
+        room.room.save();
+        QStringList changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY2(changed.first().startsWith(QStringLiteral("[01_02_DROITE_XYLH]6000|")) &&
+                     changed.first().endsWith(QStringLiteral("|0|0")),
+                 qPrintable(changed.first()));
+        QVERIFY2(std::abs(changed.first().section(u'|', 1, 1).toDouble() - 2050) < 40,
+                 qPrintable(changed.first()));
+
+        room.room.findChild<QTabBar *>()->setCurrentIndex(1);
+        const QRectF zone = editor->linking().pairs.at(0).left;
+        QCOMPARE(zone, QRectF(900, 900, 1500, 1500));
+        // The corner's handle follows the mouse: 1440 + 600 wide.
+        room.drag(editor->canvas(), zone.bottomRight() - QPointF(60, 60),
+                  zone.bottomRight() + QPointF(540, 240));
+        room.room.save();
+        changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY2(changed.last().startsWith(QStringLiteral("[02_01_GAUCHE_XYLH]900|900|")),
+                 qPrintable(changed.last()));
+        QVERIFY2(std::abs(changed.last().section(u'|', 2, 2).toDouble() - 2040) < 40,
+                 qPrintable(changed.last()));
+    }
+
+    // A Brindel exercise made from nothing: two pairs of a zone and a label, their
+    // labels written; then played by the real Brindel, one wrong link on the way.
+    void aBrindelExerciseMadeFromNothingIsPlayedToItsEnd() {
+        const ScopedScale scale(1.0);
+        PlayerFixture fixture(QStringLiteral("BRINDEL.EXE"));
+        fixture.startTest();
+        Room room;
+        room.startExercise(fixture.state.programFolder, QStringLiteral("Les paires"),
+                           QStringLiteral("Brindel"),
+                           picture(QStringLiteral("paires.png"), QSize(640, 480)));
+        LinkingEditor *editor = room.room.linkingEditor();
+        QVERIFY(editor->isVisible());
+        auto *kind = editor->findChild<QComboBox *>(QStringLiteral("type_zone"));
+        Room::choose(kind, 2);
+        auto *add = editor->findChild<QPushButton *>(QStringLiteral("btn_ajouter_paire"));
+        auto *text = editor->findChild<QLineEdit *>(QStringLiteral("texte_etiquette"));
+        for (const QString &word : {QStringLiteral("chat"), QStringLiteral("chien")}) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            QVERIFY(text->isEnabled());
+            text->setFocus();
+            QTest::keyClicks(text, word);
+        }
+        QCOMPARE(editor->linking().pairs.size(), 2);
+        QCOMPARE(editor->linking().pairs.at(1).text, QStringLiteral("chien"));
+        // The second label moved beside its zone.
+        const QPointF label = editor->linking().pairs.at(1).right.topLeft() + QPointF(100, 100);
+        room.drag(editor->canvas(), label, label + QPointF(-1500, 300));
+        const QPointF moved = editor->linking().pairs.at(1).right.topLeft();
+        QTest::mouseClick(room.save(), Qt::LeftButton);
+        QVERIFY(!room.room.isChanged());
+        const QByteArray bytes =
+            TextFile::readBytes(fixture.state.partiesFolder + QStringLiteral("les_paires.dat"));
+        QVERIFY(bytes.contains("[01_TYPE_ZONE]2\r\n"));
+        QVERIFY(bytes.contains("[01_NB_ZONES]2\r\n"));
+        QVERIFY(bytes.contains("[01_02_ETIQUETTE_TEXTE]chien\r\n"));
+
+        fixture.state.threshold = 0;
+        Brindel brindel(fixture.state, [] { return QString(); });
+        brindel.resize(800, 600);
+        brindel.show();
+        brindel.DemarreExercice(QStringLiteral("les_paires.dat"));
+        QCOMPARE(brindel.currentScreen(), 1);
+        QCOMPARE(brindel.boutonD[1]->text(), QStringLiteral("chat"));
+        QCOMPARE(brindel.boutonD[2]->text(), QStringLiteral("chien"));
+        QCOMPARE(QPointF(TwipsStage::twipsOf(brindel.boutonD[2]).topLeft()), moved);
+        for (const auto &[left, right] : {std::pair{1, 2}, std::pair{1, 1}, std::pair{2, 2}}) {
+            PlayerFixture::click(brindel, brindel.boutonG[left]);
+            PlayerFixture::click(brindel, brindel.boutonD[right]);
+        }
+        // Two links and one error: (2 - 1.5) / 2.
+        QTRY_COMPARE(KeyFile::LitCle(QStringLiteral("[SCORE]"),
+                                     KeyFile::LitFichier(Handoff::presentePath())),
+                     QStringLiteral("025"));
+    }
+
+    // Tamsor's piece and its zone of presentation dragged: only their keys change.
+    void aTamsorPieceAndItsOriginDragged() {
+        const QString folder = copyOfDemo(QStringLiteral("tamsor"));
+        const QString path = folder + QStringLiteral("/parties/ferme.dat");
+        const QByteArray before = TextFile::readBytes(path);
+        Room room;
+        room.room.openFolder(folder);
+        QVERIFY(room.room.openExercise(path));
+        SortingEditor *editor = room.room.sortingEditor();
+        QCOMPARE(editor->sorting().cells.size(), 12);
+        QVERIFY(editor->pieceOf(0) != nullptr);
+        QVERIFY(editor->pieceOf(8) == nullptr);
+        const QPointF grip = editor->sorting().cells.at(0).place + QPointF(200, 200);
+        room.drag(editor->canvas(), grip, grip + QPointF(450, 0));
+        const QPointF origin = editor->sorting().origin.center();
+        room.drag(editor->canvas(), origin, origin + QPointF(0, 600));
+        room.room.save();
+        const QStringList changed = changedLines(before, TextFile::readBytes(path));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY2(changed.at(0).startsWith(QStringLiteral("[01_ZONE_ORIGINE]7700|")) &&
+                     changed.at(0).endsWith(QStringLiteral("|1500|1500")),
+                 qPrintable(changed.join(u' ')));
+        QVERIFY2(std::abs(changed.at(0).section(u'|', 1, 1).toDouble() - 4200) < 40,
+                 qPrintable(changed.at(0)));
+        QVERIFY2(changed.at(1).startsWith(QStringLiteral("[01_00_VUE_X]")),
+                 qPrintable(changed.join(u' ')));
+        QVERIFY2(std::abs(changed.at(1).mid(13).toDouble() - 1350) < 40, qPrintable(changed.at(1)));
+    }
+
+    // A Tamsor exercise made from nothing: a photo cut into a grid of two by two,
+    // one cell made fixed and one a stray piece for the bin; then played by the real
+    // Tamsor, the bin clicked once for a piece that belongs in the picture.
+    void aTamsorExerciseMadeFromNothingIsPlayedToItsEnd() {
+        const ScopedScale scale(1.0);
+        PlayerFixture fixture(QStringLiteral("TAMSOR.EXE"));
+        fixture.startTest();
+        Room room;
+        room.startExercise(fixture.state.programFolder, QStringLiteral("Le puzzle"),
+                           QStringLiteral("Tamsor"),
+                           picture(QStringLiteral("decor.png"), QSize(640, 480)));
+        SortingEditor *editor = room.room.sortingEditor();
+        QVERIFY(editor->isVisible());
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("btn_choisir_photo")),
+                          Qt::LeftButton);
+        room.chooseFile(picture(QStringLiteral("photo.png"), QSize(200, 160), Qt::darkYellow));
+        QCOMPARE(editor->sorting().cells.size(), 6);
+        editor->findChild<QSpinBox *>(QStringLiteral("nb_col"))->setValue(2);
+        QCOMPARE(editor->sorting().cells.size(), 4);
+        QTest::mouseClick(editor->findChild<QCheckBox *>(), Qt::LeftButton);
+        auto *bin = editor->findChildren<QCheckBox *>().at(1);
+        QTest::mouseClick(bin, Qt::LeftButton);
+        QVERIFY(editor->binZone() != nullptr);
+        auto *kind = editor->findChild<QComboBox *>(QStringLiteral("type_case"));
+        for (const auto &[cell, chosen] : {std::pair{1, 1}, std::pair{3, 2}}) {
+            QTest::mouseClick(
+                editor->findChild<QToolButton *>(QStringLiteral("case_0%1").arg(cell)),
+                Qt::LeftButton);
+            Room::choose(kind, chosen);
+        }
+        QCOMPARE(editor->sorting().cells.at(1).kind, SortingDraft::kFixed);
+        QCOMPARE(editor->sorting().cells.at(3).kind, SortingDraft::kStray);
+        QVERIFY(editor->pieceOf(3) == nullptr);
+        QTest::mouseClick(room.save(), Qt::LeftButton);
+        QVERIFY(!room.room.isChanged());
+        const QByteArray bytes =
+            TextFile::readBytes(fixture.state.partiesFolder + QStringLiteral("le_puzzle.dat"));
+        QVERIFY(bytes.contains("[01_PHOTO]photo.png\r\n"));
+        QVERIFY(bytes.contains("[01_MODELE]1\r\n"));
+        QVERIFY(bytes.contains("[01_NB_COL]2\r\n[01_NB_LIGN]2\r\n"));
+        QVERIFY(bytes.contains("[01_03_VUE_TYPE]Parasite\r\n"));
+        QVERIFY(!bytes.contains("[01_04_"));
+
+        fixture.state.threshold = 0;
+        Tamsor tamsor(fixture.state, [] { return QString(); });
+        tamsor.resize(800, 600);
+        tamsor.show();
+        tamsor.DemarreExercice(QStringLiteral("le_puzzle.dat"));
+        QCOMPARE(tamsor.currentScreen(), 1);
+        // The finished picture first, then taken apart.
+        PlayerFixture::settle(tamsor);
+        bool missed = false;
+        for (int guard = 0; guard < 10 && tamsor.model().hasPiece(); ++guard) {
+            const int piece = tamsor.model().current();
+            if (tamsor.model().kind(piece) == CellKind::Parasite) {
+                PlayerFixture::click(tamsor, tamsor.Zone_Poubelle);
+            } else if (!missed) {
+                missed = true;
+                PlayerFixture::click(tamsor, tamsor.Zone_Poubelle);
+            } else {
+                PlayerFixture::click(tamsor, tamsor.Origine[piece]);
+            }
+        }
+        // Three pieces and one error: (3 - 2.5) / 3, rounded.
+        QTRY_COMPARE(tamsor.Etiqu_score->text(), QStringLiteral("Réussite : 17%"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "exercisedraft.h"
 
 #include "keyfile.h"
+#include "screenorder.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ namespace ExerciseDraft {
 QPointF keptOnArea(const QPointF &place, const QSizeF &size) {
     return {std::round(std::clamp(place.x(), 0.0, std::max(0.0, kAreaWidth - size.width()))),
             std::round(std::clamp(place.y(), 0.0, std::max(0.0, kAreaHeight - size.height())))};
+}
+
+QRectF rectangle(const QString &value) {
+    return QRectF(ExerciseScreens::rectangle(value));
+}
+
+void writeRectangle(KeyDocument &document, const QString &key, const QRectF &place) {
+    const QRectF whole(std::round(place.x()), std::round(place.y()), std::round(place.width()),
+                       std::round(place.height()));
+    if (rectangle(document.value(key)) == whole) {
+        return;
+    }
+    document.setValue(key, QStringLiteral("%1|%2|%3|%4")
+                               .arg(whole.x())
+                               .arg(whole.y())
+                               .arg(whole.width())
+                               .arg(whole.height()));
 }
 
 QString screenKey(int screen, const QString &name) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -43,6 +44,11 @@ struct Frame {
 // A thing of this size placed there, moved back whole onto the picture area, on
 // whole twips.
 QPointF keptOnArea(const QPointF &place, const QSizeF &size);
+
+// A rectangle as the players read it ("left|top|width|height").
+QRectF rectangle(const QString &value);
+// Writes the rectangle on whole twips, unless the entry already reads as it.
+void writeRectangle(KeyDocument &document, const QString &key, const QRectF &place);
 
 QString screenKey(int screen, const QString &name);
 QString itemKey(int screen, int item, const QString &name);

@@ -2,26 +2,16 @@
 
 #include "exercisedraft.h"
 #include "keyfile.h"
-#include "screenorder.h"
 
 namespace {
 
 const QStringList kItemKeys{"VUE_FICHIER", "VUE_TYPE", "VUE_X", "VUE_Y"};
 
-// A rectangle as the players read it.
-QRectF rectangle(const QString &value) {
-    return QRectF(ExerciseScreens::rectangle(value));
-}
-
-void writeRectangle(KeyDocument &document, const QString &key, const QRectF &place) {
-    if (rectangle(document.value(key)) == place || place.isEmpty()) {
-        return;
+// The place of presentation and the bin: written once the teacher has placed them.
+void writePlace(KeyDocument &document, const QString &key, const QRectF &place) {
+    if (!place.isEmpty()) {
+        ExerciseDraft::writeRectangle(document, key, place);
     }
-    document.setValue(key, QStringLiteral("%1|%2|%3|%4")
-                               .arg(std::round(place.x()))
-                               .arg(std::round(place.y()))
-                               .arg(std::round(place.width()))
-                               .arg(std::round(place.height())));
 }
 
 } // namespace
@@ -30,10 +20,10 @@ namespace TableDraft {
 
 Screen read(const KeyDocument &document, int screen) {
     Screen table;
-    table.origin =
-        rectangle(document.value(ExerciseDraft::screenKey(screen, QStringLiteral("ORIGINE"))));
-    table.bin =
-        rectangle(document.value(ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE"))));
+    table.origin = ExerciseDraft::rectangle(
+        document.value(ExerciseDraft::screenKey(screen, QStringLiteral("ORIGINE"))));
+    table.bin = ExerciseDraft::rectangle(
+        document.value(ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE"))));
     const int count = ExerciseDraft::itemCount(document, screen, kMostItems);
     for (int item = 1; item <= count; ++item) {
         const auto value = [&](int key) {
@@ -46,10 +36,8 @@ Screen read(const KeyDocument &document, int screen) {
 }
 
 void write(KeyDocument &document, int screen, const Screen &table) {
-    writeRectangle(document, ExerciseDraft::screenKey(screen, QStringLiteral("ORIGINE")),
-                   table.origin);
-    writeRectangle(document, ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE")),
-                   table.bin);
+    writePlace(document, ExerciseDraft::screenKey(screen, QStringLiteral("ORIGINE")), table.origin);
+    writePlace(document, ExerciseDraft::screenKey(screen, QStringLiteral("POUBELLE")), table.bin);
     const auto count = static_cast<int>(std::min<qsizetype>(table.items.size(), kMostItems));
     ExerciseDraft::writeItems(document, screen, count, kItemKeys, [&](int number) {
         const Item &item = table.items.at(number - 1);

@@ -1,11 +1,27 @@
 #include "editorframe.h"
 
+#include "palette.h"
 #include "picturecanvas.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QIcon swatch(const QColor &colour) {
+    QPixmap square(16, 16);
+    square.fill(colour);
+    QPainter painter(&square);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(square);
+}
+
+} // namespace
 
 namespace EditorFrame {
 
@@ -31,6 +47,14 @@ QPushButton *addPictureButton(QWidget *editor) {
                                 QStringLiteral("Ajouter une image…"), editor);
     add->setObjectName(QStringLiteral("btn_ajouter_image"));
     return add;
+}
+
+QComboBox *paletteBox(QWidget *editor) {
+    auto *box = new QComboBox(editor);
+    for (int index = 0; index < Palette::kColours; ++index) {
+        box->addItem(swatch(Palette::couleur(index)), QString::number(index), index);
+    }
+    return box;
 }
 
 } // namespace EditorFrame

@@ -4,6 +4,7 @@
 #include <QString>
 
 class PictureCanvas;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,5 +18,8 @@ void layOut(QWidget *editor, const QString &hint, PictureCanvas *canvas,
             const QList<QWidget *> &controls, QLabel *count);
 // The button that asks for a new picture.
 QPushButton *addPictureButton(QWidget *editor);
+// A list of the players' sixteen colours, each shown by its swatch and number; an
+// item's data is its number.
+QComboBox *paletteBox(QWidget *editor);
 
 } // namespace EditorFrame

@@ -1,9 +1,13 @@
 #include "exerciseroom.h"
 
+#include "editorframe.h"
 #include "exercisefile.h"
 #include "exercisereport.h"
 #include "exerciseshelf.h"
 #include "exercisetrial.h"
+#include "instructionsound.h"
+#include "linkingdraft.h"
+#include "linkingeditor.h"
 #include "newexercisedialog.h"
 #include "palette.h"
 #include "picturefile.h"
@@ -14,12 +18,13 @@
 #include "roomdialogs.h"
 #include "sequencedraft.h"
 #include "sequenceeditor.h"
+#include "sortingdraft.h"
+#include "sortingeditor.h"
 #include "tabledraft.h"
 #include "tableeditor.h"
 #include "textfile.h"
 #include "windowsname.h"
 #include "wordhelpers.h"
-#include "wordmedia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -47,18 +51,11 @@
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+const QString kBrindel = QStringLiteral("BRINDEL.EXE");
+const QString kTamsor = QStringLiteral("TAMSOR.EXE");
 const QString kQuivet = QStringLiteral("QUIVET.EXE");
 const QString kZalmon = QStringLiteral("ZALMON.EXE");
 const QString kKestrin = QStringLiteral("KESTRIN.EXE");
-
-QIcon swatch(const QColor &colour) {
-    QPixmap square(16, 16);
-    square.fill(colour);
-    QPainter painter(&square);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 15, 15);
-    return QIcon(square);
-}
 
 } // namespace
 
@@ -70,12 +67,18 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
       aleatoire_(new QCheckBox(QStringLiteral("Écrans joués dans le désordre"), this)),
       screenTabs_(new QTabBar(this)), fond_(new QLineEdit(this)),
       consigneEcrite_(new QLineEdit(this)), consigneOrale_(new QLineEdit(this)),
-      couleur_(new QComboBox(this)), taille_(new QSpinBox(this)), consigneX_(new QSpinBox(this)),
-      consigneY_(new QSpinBox(this)), items_(new QStackedWidget(this)),
+      spoken_(new InstructionSound([this] { return consigneEcrite_->text(); }, this)),
+      couleur_(EditorFrame::paletteBox(this)), taille_(new QSpinBox(this)),
+      consigneX_(new QSpinBox(this)), consigneY_(new QSpinBox(this)),
+      items_(new QStackedWidget(this)), linking_(new LinkingEditor(this)),
+      sorting_(new SortingEditor([this](const QString &name) { return pictureOf(name); }, this)),
       pointing_(new PointingEditor(this)),
       sequence_(new SequenceEditor([this](const QString &name) { return pictureOf(name); }, this)),
       table_(new TableEditor([this](const QString &name) { return pictureOf(name); }, this)),
-      notYet_(new QLabel(this)), problems_(new QListWidget(this)),
+      unknownPlayer_(new QLabel(QStringLiteral("Ce fichier ne nomme aucun des cinq joueurs : "
+                                               "ses éléments ne peuvent pas être placés ici."),
+                                this)),
+      problems_(new QListWidget(this)),
       save_(new QPushButton(QIcon::fromTheme(QStringLiteral("document-save")),
                             QStringLiteral("Enregistrer"), this)),
       try_(new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")),
@@ -108,15 +111,18 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
     exercises_->header()->setStretchLastSection(false);
     connect(exercises_, &QTreeWidget::itemSelectionChanged, this, &ExerciseRoom::exerciseChosen);
 
-    notYet_->setWordWrap(true);
-    notYet_->setAlignment(Qt::AlignCenter);
-    notYet_->setText(QStringLiteral("Pour ce joueur, la pièce change pour l'instant la "
-                                    "description, les fonds et les consignes ; ses éléments "
-                                    "se placent encore dans le fichier."));
+    items_->addWidget(linking_);
+    items_->addWidget(sorting_);
     items_->addWidget(pointing_);
     items_->addWidget(sequence_);
     items_->addWidget(table_);
-    items_->addWidget(notYet_);
+    unknownPlayer_->setWordWrap(true);
+    unknownPlayer_->setAlignment(Qt::AlignCenter);
+    items_->addWidget(unknownPlayer_);
+    connect(linking_, &LinkingEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(sorting_, &SortingEditor::changed, this, &ExerciseRoom::itemsChanged);
+    connect(sorting_, &SortingEditor::photoWanted, this,
+            [this] { choosePicture([this](const QString &name) { sorting_->setPhoto(name); }); });
     connect(pointing_, &PointingEditor::changed, this, &ExerciseRoom::itemsChanged);
     connect(sequence_, &SequenceEditor::changed, this, &ExerciseRoom::itemsChanged);
     connect(sequence_, &SequenceEditor::pictureWanted, this,
@@ -201,9 +207,6 @@ QWidget *ExerciseRoom::frameForm() {
     auto *form = new QWidget(this);
     auto *layout = new QFormLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (int index = 0; index < Palette::kColours; ++index) {
-        couleur_->addItem(swatch(Palette::couleur(index)), QString::number(index), index);
-    }
     consigneEcrite_->setObjectName(QStringLiteral("consigne_ecrite"));
     taille_->setRange(6, 72);
     consigneX_->setRange(0, int(ExerciseDraft::kAreaWidth));
@@ -215,11 +218,12 @@ QWidget *ExerciseRoom::frameForm() {
     place->addWidget(consigneY_);
     layout->addRow(QStringLiteral("Fond de l'écran :"), fond_);
     layout->addRow(QStringLiteral("Consigne écrite :"), consigneEcrite_);
-    auto *speak = new QPushButton(QIcon::fromTheme(QStringLiteral("audio-volume-high")),
-                                  QStringLiteral("Faire dire la consigne écrite"), this);
-    connect(speak, &QPushButton::clicked, this, &ExerciseRoom::speakInstruction);
+    connect(spoken_, &InstructionSound::made, this, [this](const QString &name) {
+        consigneOrale_->setText(name);
+        frameChanged();
+    });
     layout->addRow(QStringLiteral("Consigne dite (son) :"), consigneOrale_);
-    layout->addRow(QString(), speak);
+    layout->addRow(QString(), spoken_);
     layout->addRow(QStringLiteral("Couleur, taille :"), couleur_);
     layout->addRow(QString(), taille_);
     layout->addRow(QStringLiteral("Place (gauche, haut) :"), place);
@@ -337,7 +341,13 @@ void ExerciseRoom::showScreen(int tab) {
     consigneY_->setValue(int(frame.consigneY));
     const QString executable = document_.value(QStringLiteral("[EXECUTABLE_ASSOCIE]"));
     items_->setVisible(screen_ != 0);
-    if (executable == kQuivet) {
+    if (executable == kBrindel) {
+        items_->setCurrentWidget(linking_);
+        linking_->setScreen(pictureOf(frame.fond), LinkingDraft::read(document_, screen_));
+    } else if (executable == kTamsor) {
+        items_->setCurrentWidget(sorting_);
+        sorting_->setScreen(pictureOf(frame.fond), SortingDraft::read(document_, screen_));
+    } else if (executable == kQuivet) {
         items_->setCurrentWidget(pointing_);
         pointing_->setScreen(pictureOf(frame.fond), PointingDraft::read(document_, screen_));
     } else if (executable == kZalmon) {
@@ -347,9 +357,13 @@ void ExerciseRoom::showScreen(int tab) {
         items_->setCurrentWidget(table_);
         table_->setScreen(pictureOf(frame.fond), TableDraft::read(document_, screen_));
     } else {
-        items_->setCurrentWidget(notYet_);
+        items_->setCurrentWidget(unknownPlayer_);
     }
     items_->setEnabled(screen_ != 0);
+    spoken_->setTarget(screen_ != 0 ? exercisesFolder(folder_) : QString(),
+                       QStringLiteral("%1_consigne%2")
+                           .arg(QFileInfo(file_.path()).completeBaseName())
+                           .arg(screen_, 2, 10, QLatin1Char('0')));
     showing_ = false;
 }
 
@@ -389,7 +403,11 @@ void ExerciseRoom::itemsChanged() {
     if (screen_ == 0) {
         return;
     }
-    if (items_->currentWidget() == pointing_) {
+    if (items_->currentWidget() == linking_) {
+        LinkingDraft::write(document_, screen_, linking_->linking());
+    } else if (items_->currentWidget() == sorting_) {
+        SortingDraft::write(document_, screen_, sorting_->sorting());
+    } else if (items_->currentWidget() == pointing_) {
         PointingDraft::write(document_, screen_, pointing_->zones());
     } else if (items_->currentWidget() == sequence_) {
         SequenceDraft::write(document_, screen_, sequence_->items());
@@ -597,23 +615,6 @@ void ExerciseRoom::removeScreen() {
     screens_ = ExerciseDraft::screens(document_);
     showHeader();
     changedNow();
-}
-
-void ExerciseRoom::speakInstruction() {
-    if (screen_ == 0 || consigneEcrite_->text().trimmed().isEmpty()) {
-        return;
-    }
-    const QString name = QStringLiteral("%1_consigne%2.wav")
-                             .arg(QFileInfo(file_.path()).completeBaseName())
-                             .arg(screen_, 2, 10, QLatin1Char('0'));
-    QString error;
-    if (!WordMedia::speak(consigneEcrite_->text(), QDir(exercisesFolder(folder_)).filePath(name),
-                          &error)) {
-        RoomDialogs::warn(this, QStringLiteral("Consigne dite"), error);
-        return;
-    }
-    consigneOrale_->setText(name);
-    frameChanged();
 }
 
 void ExerciseRoom::tryIt() {

@@ -10,8 +10,11 @@
 #include <QWidget>
 
 class ExerciseTrial;
+class InstructionSound;
+class LinkingEditor;
 class PointingEditor;
 class SequenceEditor;
+class SortingEditor;
 class TableEditor;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +45,8 @@ public:
     // Goes on with `then` once nothing is left unsaved (see LessonRoom::leave).
     void leave(const std::function<void()> &then);
 
+    LinkingEditor *linkingEditor() const { return linking_; }
+    SortingEditor *sortingEditor() const { return sorting_; }
     PointingEditor *pointingEditor() const { return pointing_; }
     SequenceEditor *sequenceEditor() const { return sequence_; }
     TableEditor *tableEditor() const { return table_; }
@@ -55,7 +60,6 @@ private:
     void addScreen();
     void changeBackground();
     void removeScreen();
-    void speakInstruction();
     void tryIt();
     void exerciseChosen();
     // The folder's exercises in the list, the open one chosen.
@@ -96,15 +100,18 @@ private:
     QLineEdit *fond_;
     QLineEdit *consigneEcrite_;
     QLineEdit *consigneOrale_;
+    InstructionSound *spoken_;
     QComboBox *couleur_;
     QSpinBox *taille_;
     QSpinBox *consigneX_;
     QSpinBox *consigneY_;
     QStackedWidget *items_;
+    LinkingEditor *linking_;
+    SortingEditor *sorting_;
     PointingEditor *pointing_;
     SequenceEditor *sequence_;
     TableEditor *table_;
-    QLabel *notYet_;
+    QLabel *unknownPlayer_;
     QListWidget *problems_;
     QPushButton *save_;
     QPushButton *try_;
