@@ -238,6 +238,33 @@ void takeBackAside(const QString &path) {
     }
 }
 
+// The file's bytes, and the size that its server gives it at the moment of the read
+// (-1 when unknown), which tells a read that came back short.
+QByteArray readSized(const QString &name, off_t *size) {
+    // A file missing while it stands aside is read where it stands.
+    const QByteArray aside = asideName(QFile::encodeName(name));
+    const QString path =
+        missing(QFile::encodeName(name)) && !missing(aside) ? QFile::decodeName(aside) : name;
+    const QString refused = refusedFile(path, FileLimits::kText);
+    if (!refused.isEmpty()) {
+        if (QFileInfo::exists(path)) {
+            qCWarning(lcFiles).noquote() << "lecture refusée :" << path << "-" << refused;
+        }
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // Another machine may have just replaced the file: its size is asked of the
+    // server, so that the read is not cut at the size this machine remembers.
+    const off_t fresh = freshSize(file.handle());
+    if (size != nullptr) {
+        *size = fresh;
+    }
+    return file.read(FileLimits::kText);
+}
+
 mode_t currentUmask() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -329,26 +356,8 @@ QString asidePath(const QString &path) {
     return QFile::decodeName(asideName(QFile::encodeName(path)));
 }
 
-QByteArray readBytes(const QString &name) {
-    // A file missing while it stands aside is read where it stands.
-    const QString aside = asidePath(name);
-    const QString path =
-        missing(QFile::encodeName(name)) && !missing(QFile::encodeName(aside)) ? aside : name;
-    const QString refused = refusedFile(path, FileLimits::kText);
-    if (!refused.isEmpty()) {
-        if (QFileInfo::exists(path)) {
-            qCWarning(lcFiles).noquote() << "lecture refusée :" << path << "-" << refused;
-        }
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    // Another machine may have just replaced the file: its size is asked of the
-    // server, so that the read is not cut at the size this machine remembers.
-    freshSize(file.handle());
-    return file.read(FileLimits::kText);
+QByteArray readBytes(const QString &path) {
+    return readSized(path, nullptr);
 }
 
 QString read(const QString &path) {
@@ -430,23 +439,28 @@ namespace {
 
 // Reads the whole file before it is replaced: true with its bytes, or with none
 // when there is no file or an empty one; false when a file is there that cannot be
-// read (larger than a text may be, not a regular file, or a server that did not
-// answer), after a few tries, so that it is not replaced by a text that lost what
-// it held.
+// read whole (larger than a text may be, not a regular file, or a server that did
+// not answer), after a few tries, so that it is not replaced by a text that lost
+// what it held. A client of a school's server may answer a read with nothing, or
+// with less than the file holds, or say the file missing while another machine
+// replaces it: a read is taken when it holds the size that the server gives, and
+// "nothing there" only when every look says so for a while.
 bool readBeforeReplacing(const QString &path, QByteArray *bytes) {
-    // A file that a client of a school's server answers missing may be one that
-    // another machine is replacing at that moment: it is taken for missing only when
-    // it stays so for a while.
-    constexpr int kTries = 8;
-    constexpr int kMissingTimes = 5;
-    int missing = 0;
+    constexpr int kTries = 12;
+    constexpr int kNothingTimes = 5;
+    int nothing = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        *bytes = readBytes(path);
+        off_t size = -1;
+        *bytes = readSized(path, &size);
+        if (!bytes->isEmpty() && bytes->size() >= size) {
+            return true;
+        }
         struct stat info {};
         const bool found = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-        missing = !found && errno == ENOENT ? missing + 1 : 0;
-        if (!bytes->isEmpty() || missing == kMissingTimes ||
-            (found && S_ISREG(info.st_mode) && info.st_size == 0)) {
+        const bool none =
+            found ? S_ISREG(info.st_mode) && info.st_size == 0 && size <= 0 : errno == ENOENT;
+        nothing = bytes->isEmpty() && none ? nothing + 1 : 0;
+        if (nothing == kNothingTimes) {
             return true;
         }
         QThread::msleep(40);

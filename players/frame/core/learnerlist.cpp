@@ -5,9 +5,12 @@
 namespace LearnerList {
 
 QStringList merge(const QStringList &opened, const QStringList &edited, const QStringList &onDisk) {
+    // A list found empty while this window opened names is taken for one that could
+    // not be read: every name of the class is not taken away at once elsewhere.
+    const bool readEmpty = onDisk.isEmpty() && !opened.isEmpty();
     QStringList merged;
     for (const QString &name : edited) {
-        const bool removedElsewhere = opened.contains(name) && !onDisk.contains(name);
+        const bool removedElsewhere = !readEmpty && opened.contains(name) && !onDisk.contains(name);
         if (!removedElsewhere && !merged.contains(name)) {
             merged.append(name);
         }

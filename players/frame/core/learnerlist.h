@@ -9,7 +9,9 @@ namespace LearnerList {
 
 // The list to write when a window that opened on `opened` closes on `edited`, the
 // file now holding `onDisk`: this window's names, but those that another window
-// removed meanwhile, then the names that others added meanwhile; none twice.
+// removed meanwhile, then the names that others added meanwhile; none twice. A file
+// found empty removes nothing: the list on a school's server may have been read
+// as nothing.
 QStringList merge(const QStringList &opened, const QStringList &edited, const QStringList &onDisk);
 
 // The names of the list file: its lines that are not blank.

@@ -25,6 +25,9 @@ private Q_SLOTS:
             << QStringList{"Paul", "David"};
         QTest::addRow("another window removed a name")
             << class3 << class3 << QStringList{"Anna"} << QStringList{"Anna"};
+        QTest::addRow("a list read as nothing loses no name")
+            << class3 << QStringList{"Anna", "Paul", "Zoé"} << QStringList{}
+            << QStringList{"Anna", "Paul", "Zoé"};
         QTest::addRow("both added the same name")
             << class3 << QStringList{"Anna", "Paul", "Zoé"} << QStringList{"Anna", "Paul", "Zoé"}
             << QStringList{"Anna", "Paul", "Zoé"};
