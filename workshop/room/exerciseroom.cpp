@@ -11,6 +11,7 @@
 #include "newexercisedialog.h"
 #include "palette.h"
 #include "picturefile.h"
+#include "placeditem.h"
 #include "playerchecks.h"
 #include "playerprogram.h"
 #include "pointingdraft.h"
@@ -20,6 +21,7 @@
 #include "sequenceeditor.h"
 #include "sortingdraft.h"
 #include "sortingeditor.h"
+#include "sortingexercise.h"
 #include "tabledraft.h"
 #include "tableeditor.h"
 #include "textfile.h"
@@ -56,6 +58,14 @@ const QString kTamsor = QStringLiteral("TAMSOR.EXE");
 const QString kQuivet = QStringLiteral("QUIVET.EXE");
 const QString kZalmon = QStringLiteral("ZALMON.EXE");
 const QString kKestrin = QStringLiteral("KESTRIN.EXE");
+
+// The picture area of a screen without background: black, as the players leave it.
+QPixmap blackArea() {
+    QPixmap area(int(ExerciseDraft::kAreaWidth / PlacedItem::kTwipsPerPixel),
+                 int(ExerciseDraft::kAreaHeight / PlacedItem::kTwipsPerPixel));
+    area.fill(Qt::black);
+    return area;
+}
 
 } // namespace
 
@@ -107,6 +117,7 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
     exercises_->setHeaderLabels(
         {QStringLiteral("Titre"), QStringLiteral("Fichier"), QStringLiteral("Joueur")});
     exercises_->setRootIsDecorated(false);
+    exercises_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     exercises_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     exercises_->header()->setStretchLastSection(false);
     connect(exercises_, &QTreeWidget::itemSelectionChanged, this, &ExerciseRoom::exerciseChosen);
@@ -346,7 +357,9 @@ void ExerciseRoom::showScreen(int tab) {
         linking_->setScreen(pictureOf(frame.fond), LinkingDraft::read(document_, screen_));
     } else if (executable == kTamsor) {
         items_->setCurrentWidget(sorting_);
-        sorting_->setScreen(pictureOf(frame.fond), SortingDraft::read(document_, screen_));
+        sorting_->setScreen(frame.fond == SortingExercise::noBackground() ? blackArea()
+                                                                          : pictureOf(frame.fond),
+                            SortingDraft::read(document_, screen_));
     } else if (executable == kQuivet) {
         items_->setCurrentWidget(pointing_);
         pointing_->setScreen(pictureOf(frame.fond), PointingDraft::read(document_, screen_));

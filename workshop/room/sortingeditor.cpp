@@ -103,6 +103,7 @@ QWidget *SortingEditor::controls() {
     columns_->setObjectName(QStringLiteral("nb_col"));
     rows_->setObjectName(QStringLiteral("nb_lign"));
     kind_->setObjectName(QStringLiteral("type_case"));
+    kind_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (QSpinBox *box : {columns_, rows_}) {
         box->setRange(1, SortingDraft::kMostCells);
     }
@@ -305,6 +306,7 @@ void SortingEditor::chooseCell(int cell) {
     chosen_ = cell >= 0 && cell < sorting_.cells.size() ? cell : -1;
     kind_->setEnabled(chosen_ >= 0);
     if (chosen_ < 0) {
+        kind_->setCurrentIndex(-1);
         return;
     }
     mapButtons_->button(chosen_)->setChecked(true);
