@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-for bench in startup sound lessonlist screens record share workshop zonedrag; do
+for bench in startup sound lessonlist screens record share workshop zonedrag classroom; do
   echo "== bench_$bench"
   # The sound library's complaints of a machine without a sound card are not figures.
   "build/bench/bench_$bench" 2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake clang-format pkg-config
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n libqt6svg6 qt6-image-formats-plugins
   libsdl2-dev libsndfile1-dev libmpg123-dev libpulse-dev pulseaudio
   libespeak-ng-dev espeak-ng

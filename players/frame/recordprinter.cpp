@@ -134,33 +134,38 @@ int ImprimeBilan(QPagedPaintDevice &device, const QString &learner, const QStrin
 }
 
 QString print(const QString &learner, const QString &text, double widthMm) {
+    return printWith(QStringLiteral("Le bilan"), [&](QPagedPaintDevice &device) {
+        ImprimeBilan(device, learner, text, widthMm);
+    });
+}
+
+QString printWith(const QString &what, const std::function<void(QPagedPaintDevice &)> &draw) {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QPrinter printer(QPrinter::HighResolution);
         printer.setFullPage(true);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        ImprimeBilan(printer, learner, text, widthMm);
+        draw(printer);
         QApplication::restoreOverrideCursor();
         return {};
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
-    const QString pdf = RecordPdf::write(
-        folder, [&](QPrinter &printer) { ImprimeBilan(printer, learner, text, widthMm); });
+    const QString pdf = RecordPdf::write(folder, [&](QPrinter &printer) { draw(printer); });
     if (pdf.isEmpty()) {
         Services::dialogs().warning(
             QStringLiteral("Problème"),
-            QStringLiteral("Le bilan n'a pas pu être enregistré dans le dossier :\n%1\n\nRaison "
-                           ": %2.")
-                .arg(QDir::toNativeSeparators(folder), RecordPdf::lastError()));
+            QStringLiteral("%1 n'a pas pu être enregistré dans le dossier :\n%2\n\nRaison "
+                           ": %3.")
+                .arg(what, QDir::toNativeSeparators(folder), RecordPdf::lastError()));
         return {};
     }
     // Where no program opens it, the teacher still learns where the record is.
     const int opened = Services::documents().LanceDocument(pdf);
     if (opened <= 32) {
         Services::dialogs().warning(QStringLiteral("Problème"),
-                                    QStringLiteral("Le bilan est enregistré dans :\n%1\n\n%2")
-                                        .arg(pdf, DocumentOpener::messageFor(opened)));
+                                    QStringLiteral("%1 est enregistré dans :\n%2\n\n%3")
+                                        .arg(what, pdf, DocumentOpener::messageFor(opened)));
     }
     return pdf;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -16,5 +17,7 @@ int ImprimeBilan(QPagedPaintDevice &device, const QString &learner, const QStrin
 // On the default printer; where there is none, into a PDF file in the user's
 // documents folder, which is then opened. Returns the PDF path, or empty.
 QString print(const QString &learner, const QString &text, double widthMm);
+// The same for any pages that `draw` makes on A4 (`what` names them in a message).
+QString printWith(const QString &what, const std::function<void(QPagedPaintDevice &)> &draw);
 
 } // namespace RecordPrinter

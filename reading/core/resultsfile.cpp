@@ -94,6 +94,51 @@ bool readsAsNumber(const QString &note, const QLocale &locale) {
     return !note.contains(u' ') && (ok || written.match(note).hasMatch());
 }
 
+Line readLine(const QString &text) {
+    Line line;
+    line.text = text;
+    QStringList fields = text.split(u'\t');
+    if (fields.size() < 6) {
+        return line;
+    }
+    // A title that holds a tab keeps it: the fields are counted from both ends.
+    const QString note = fields.takeLast();
+    const QString errors = fields.takeLast();
+    const QString items = fields.takeLast();
+    const QString number = fields.takeFirst();
+    const QString date = fields.takeFirst();
+    line.title = fields.join(u'\t');
+    static const QRegularExpression datePattern(
+        QStringLiteral("^(\\d{4})[/.-](\\d{1,2})[/.-](\\d{1,2})$"));
+    const QRegularExpressionMatch day = datePattern.match(date);
+    if (day.hasMatch()) {
+        line.date =
+            QDate(day.captured(1).toInt(), day.captured(2).toInt(), day.captured(3).toInt());
+    }
+    bool numberRead = false;
+    bool itemsRead = false;
+    bool errorsRead = false;
+    bool noteRead = false;
+    line.number = number.toInt(&numberRead);
+    line.items = items.toInt(&itemsRead);
+    line.errors = errors.toInt(&errorsRead);
+    line.note = QString(note).replace(u',', u'.').toDouble(&noteRead);
+    line.whole = isCompleteLine(text) && numberRead && itemsRead && errorsRead && noteRead &&
+                 line.date.isValid();
+    return line;
+}
+
+QList<Line> readLines(const QString &path) {
+    QList<Line> lines;
+    const QStringList all = TextFile::readLines(path);
+    for (const QString &text : all.mid(1)) {
+        if (!text.isEmpty()) {
+            lines.append(readLine(text));
+        }
+    }
+    return lines;
+}
+
 QHash<QString, QString> lastNotes(const QString &path) {
     QHash<QString, QString> notes;
     for (const QString &line : completeLines(path)) {

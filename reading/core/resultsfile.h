@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -30,6 +31,22 @@ int roundHalfEven(double value);
 int litStars(double note);
 // True when a note (last five characters of a line) counts as a number.
 bool readsAsNumber(const QString &note, const QLocale &locale);
+
+// A line of a results file, read into its fields.
+struct Line {
+    int number = 0; // the lesson's place in the lesson list, from 1
+    QDate date;
+    QString title;
+    int items = 0;
+    int errors = 0;
+    double note = 0;    // out of 10, written with either decimal separator
+    bool whole = false; // false for a line cut short or whose fields do not read
+    QString text;       // the line as written
+};
+// The line's fields.
+Line readLine(const QString &text);
+// Every line of the file after its header, in its order, damaged ones included.
+QList<Line> readLines(const QString &path);
 
 // The last note of each lesson number, from one reading of the file: for every
 // number, the last five characters of its last complete line.

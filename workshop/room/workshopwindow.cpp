@@ -1,5 +1,6 @@
 #include "workshopwindow.h"
 
+#include "classroom.h"
 #include "exercisecheck.h"
 #include "exerciseroom.h"
 #include "lessoncheck.h"
@@ -14,7 +15,7 @@
 WorkshopWindow::WorkshopWindow(const ScreenTable &screens, const SyllableProposer &proposer,
                                const QStringList &folders, QWidget *parent)
     : QWidget(parent), rooms_(new QTabWidget(this)), lessons_(new LessonRoom(screens, proposer)),
-      exercises_(new ExerciseRoom) {
+      exercises_(new ExerciseRoom), class_(new ClassRoom) {
     setWindowTitle(QStringLiteral("Atelier des enseignants"));
     rooms_->setDocumentMode(true);
     rooms_->addTab(new VerificateurWindow(screens, folders),
@@ -24,9 +25,12 @@ WorkshopWindow::WorkshopWindow(const ScreenTable &screens, const SyllablePropose
                    QStringLiteral("Leçons"));
     rooms_->addTab(exercises_, QIcon::fromTheme(QStringLiteral("applications-games")),
                    QStringLiteral("Exercices"));
+    rooms_->addTab(class_, QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")),
+                   QStringLiteral("Classe"));
     for (const QString &folder : folders) {
         if (LessonCheck::isTilvanoFolder(folder)) {
             lessons_->openFolder(folder);
+            class_->openFolder(folder);
             break;
         }
     }

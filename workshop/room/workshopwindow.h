@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class ClassRoom;
 class ExerciseRoom;
 class LessonRoom;
 class QTabWidget;
@@ -10,7 +11,7 @@ class ScreenTable;
 class SyllableProposer;
 
 // The teachers' workshop: one window, one room for each job (checking the folders,
-// writing the lessons, making the players' exercises).
+// writing the lessons, making the players' exercises, following the class).
 class WorkshopWindow : public QWidget {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ public:
 
     LessonRoom *lessonRoom() const { return lessons_; }
     ExerciseRoom *exerciseRoom() const { return exercises_; }
+    ClassRoom *classRoom() const { return class_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -28,5 +30,6 @@ private:
     QTabWidget *rooms_;
     LessonRoom *lessons_;
     ExerciseRoom *exercises_;
+    ClassRoom *class_;
     bool leaving_ = false;
 };
