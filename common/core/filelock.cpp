@@ -16,6 +16,7 @@
 #include <QThread>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,9 @@ QByteArray newToken() {
 
 FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
     : lockPath_(lockPathOf(path)), token_(newToken()) {
-    const QDeadlineTimer deadline(wait);
+    QDeadlineTimer deadline(wait);
+    const QDeadlineTimer longest(std::max(wait, kLongestWait));
+    std::optional<std::pair<qint64, QString>> seenWriter;
     QByteArray seenToken;
     QElapsedTimer seenFor;
     QElapsedTimer lookedAt;
@@ -104,6 +107,14 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
             lookedAt.restart();
             // A lock that cannot be looked into this time tells nothing.
             if (const std::optional<Holder> holder = readHolder(lockPath_)) {
+                // The lock passed to another writer: the queue moves, the wait goes on.
+                const std::pair writer(holder->pid, holder->machine);
+                if (holder->pid != 0 && seenWriter && *seenWriter != writer) {
+                    deadline.setRemainingTime(wait);
+                }
+                if (holder->pid != 0) {
+                    seenWriter = writer;
+                }
                 if (holder->token != seenToken || !seenFor.isValid()) {
                     seenToken = holder->token;
                     seenFor.start();
@@ -115,7 +126,7 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait)
                 }
             }
         }
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || longest.hasExpired()) {
             qCWarning(lcFiles).noquote() << "fichier occupé :" << path;
             return;
         }

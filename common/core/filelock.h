@@ -21,10 +21,13 @@ public:
     // the slowest writes and renewals seen on a school's server under load last
     // 11 to 14 s, so a lock is taken for left only well beyond.
     static constexpr std::chrono::milliseconds kStale{30000};
-    // How long a writer waits at most by default: long enough for a lock left by a
-    // machine that stopped during its write to be taken over, then for the writers
-    // who waited with this one to write in turn, so that no write fails for it.
+    // How long a writer waits by default without seeing the lock pass from one
+    // writer to another: long enough for a lock left by a machine that stopped
+    // during its write to be taken over. While the lock passes, the writers who
+    // waited with this one are writing in turn, and the wait goes on (a write
+    // refused loses what a child did), up to kLongestWait.
     static constexpr std::chrono::milliseconds kWait{60000};
+    static constexpr std::chrono::milliseconds kLongestWait{240000};
     // How often a waiting writer looks at who holds the lock.
     static constexpr std::chrono::milliseconds kLookEvery{1000};
     // How often the holder shows that it still writes.
@@ -63,4 +66,5 @@ private:
 };
 
 static_assert(FileLock::kWait > FileLock::kStale);
+static_assert(FileLock::kLongestWait > FileLock::kWait);
 static_assert(FileLock::kRenew * 3 < FileLock::kStale);

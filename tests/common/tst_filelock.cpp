@@ -57,6 +57,31 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(lockOf()).isDir());
     }
 
+    // Other machines write in turn while this one waits (a class after a machine
+    // stopped during its write): the wait goes on past its length while the lock
+    // passes from one writer to the next, and the write is made.
+    void aWriterWaitsWhileOthersWriteInTurn() {
+        plantLock(4242, QStringLiteral("autre-poste"), 0);
+        std::atomic<bool> stop = false;
+        std::thread others([&] {
+            for (qint64 pid = 4243; pid < 4248 && !stop; ++pid) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                QDir lock(lockOf());
+                for (const QString &holder : lock.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    lock.rename(holder, QStringLiteral("%1_autre-poste_1a2b3c").arg(pid));
+                }
+            }
+            QDir(lockOf()).removeRecursively();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        const FileLock lock(results(), std::chrono::milliseconds(2500));
+        stop = true;
+        others.join();
+        QVERIFY(lock.mayWrite());
+        QVERIFY2(waited.elapsed() > 3000, qPrintable(QString::number(waited.elapsed())));
+    }
+
     void aLockOfAnotherMachineIsTakenOnceItsWriterHasDone() {
         plantLock(4242, QStringLiteral("autre-poste"), 0);
         std::thread otherMachine([this] {
