@@ -158,6 +158,10 @@ private Q_SLOTS:
                                       << "mots.dat";
         QTest::addRow("tamsor ferme") << "tamsor"
                                       << "ferme.dat";
+        QTest::addRow("kestrin animaux") << "kestrin"
+                                         << "animaux.dat";
+        QTest::addRow("kestrin formes") << "kestrin"
+                                        << "formes.dat";
     }
     void openedAndSavedUnchangedIsTheSameFile() {
         QFETCH(QString, player);

@@ -132,6 +132,10 @@ void ChildPage::showChart(const ClassBook::Child &child) {
     across->setTitleText(QStringLiteral("Essais, dans l'ordre"));
     across->setLabelFormat(QStringLiteral("%d"));
     across->setRange(tries > 1 ? 1 : 0, std::max(tries, 1));
+    // A mark on whole tries only, about ten of them.
+    across->setTickType(QValueAxis::TicksDynamic);
+    across->setTickAnchor(1);
+    across->setTickInterval(std::max(1, tries / 10));
     auto *up = new QValueAxis(chart);
     up->setTitleText(QStringLiteral("Note sur 10"));
     up->setRange(0, 10);

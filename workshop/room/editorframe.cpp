@@ -34,7 +34,10 @@ void layOut(QWidget *editor, const QString &hint, PictureCanvas *canvas,
         row->addWidget(control);
     }
     row->addStretch(1);
-    row->addWidget(count);
+    // The count takes what room is left, on several lines if need be.
+    count->setWordWrap(true);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(count, 1);
     auto *layout = new QVBoxLayout(editor);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sentence);

@@ -117,7 +117,7 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
     exercises_->setHeaderLabels(
         {QStringLiteral("Titre"), QStringLiteral("Fichier"), QStringLiteral("Joueur")});
     exercises_->setRootIsDecorated(false);
-    exercises_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    exercises_->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     exercises_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     exercises_->header()->setStretchLastSection(false);
     connect(exercises_, &QTreeWidget::itemSelectionChanged, this, &ExerciseRoom::exerciseChosen);

@@ -103,7 +103,8 @@ QWidget *SortingEditor::controls() {
     columns_->setObjectName(QStringLiteral("nb_col"));
     rows_->setObjectName(QStringLiteral("nb_lign"));
     kind_->setObjectName(QStringLiteral("type_case"));
-    kind_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    kind_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kind_->setMinimumContentsLength(14);
     for (QSpinBox *box : {columns_, rows_}) {
         box->setRange(1, SortingDraft::kMostCells);
     }
@@ -120,9 +121,9 @@ QWidget *SortingEditor::controls() {
     grid->addWidget(rows_, 2, 1);
     grid->addWidget(modele_, 3, 0, 1, 2);
     grid->addWidget(hasBin_, 4, 0, 1, 2);
-    grid->addWidget(map_, 0, 2, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Case choisie :"), panel), 0, 3);
-    grid->addWidget(kind_, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Case choisie :"), panel), 5, 0, Qt::AlignRight);
+    grid->addWidget(kind_, 5, 1);
+    grid->addWidget(map_, 0, 2, 6, 1);
     grid->setColumnStretch(2, 1);
     connect(choosePhoto, &QPushButton::clicked, this, &SortingEditor::photoWanted);
     for (QSpinBox *box : {columns_, rows_}) {
@@ -262,7 +263,7 @@ void SortingEditor::rebuild() {
         });
         canvas_->scene()->addItem(bin_);
     }
-    count_->setText(QStringLiteral("%1 à placer, %2 fixe(s), %3 intrus ; %4 case(s) sur %5")
+    count_->setText(QStringLiteral("%1 à placer, %2 fixe(s), %3 intrus (%4 case(s) sur %5)")
                         .arg(counts[0])
                         .arg(counts[1])
                         .arg(counts[2])
