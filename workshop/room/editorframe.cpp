@@ -36,6 +36,7 @@ void layOut(QWidget *editor, const QString &hint, PictureCanvas *canvas,
     row->addStretch(1);
     // The count takes what room is left, on several lines if need be.
     count->setWordWrap(true);
+    count->setMinimumWidth(count->fontMetrics().averageCharWidth() * 12);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(count, 1);
     auto *layout = new QVBoxLayout(editor);

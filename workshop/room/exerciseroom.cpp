@@ -280,6 +280,12 @@ void ExerciseRoom::showExercises() {
     }
     exercises_->resizeColumnToContents(1);
     exercises_->resizeColumnToContents(2);
+    // A player's folder holds that player's exercises: its column says nothing then,
+    // and the titles get its room.
+    const bool onePlayer = std::all_of(exercises.cbegin(), exercises.cend(), [&](const auto &e) {
+        return e.executable == exercises.first().executable;
+    });
+    exercises_->setColumnHidden(2, onePlayer);
 }
 
 void ExerciseRoom::chooseFolder() {

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 
 namespace {
@@ -29,12 +29,13 @@ InstructionSound::InstructionSound(std::function<QString()> writtenText, QWidget
     record_->setToolTip(QStringLiteral("Un clic pour commencer à dire la consigne, un autre "
                                        "pour arrêter."));
     import_->setObjectName(QStringLiteral("btn_choisir_son"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(speak_);
-    row->addWidget(record_);
-    row->addWidget(import_);
-    row->addStretch(1);
+    // Two rows: the side panel of the room stays narrow enough for 1280 pixels.
+    auto *rows = new QGridLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(speak_, 0, 0);
+    rows->addWidget(record_, 0, 1);
+    rows->addWidget(import_, 1, 0);
+    rows->setColumnStretch(2, 1);
     connect(speak_, &QPushButton::clicked, this, &InstructionSound::speak);
     connect(record_, &QPushButton::toggled, this, &InstructionSound::record);
     connect(import_, &QPushButton::clicked, this, &InstructionSound::import);
