@@ -265,10 +265,107 @@ QByteArray readSized(const QString &name, off_t *size) {
     return file.read(FileLimits::kText);
 }
 
+// An error of a school's server that a moment later may be gone (its connection
+// busy, a request or its answer lost): the write is tried again.
+bool passing(int error) {
+    return error == EIO || error == ETIMEDOUT || error == EAGAIN || error == ECONNRESET;
+}
+
+constexpr int kWriteTries = 3;
+constexpr unsigned long kPassingPause = 150;
+
+// One try at appending a line: its error (0 when written whole), the file's size
+// before it and the bytes written at its end.
+struct Appended {
+    int error = 0;
+    off_t former = -1;
+    QByteArray bytes;
+};
+
+Appended appendOnce(const QByteArray &name, const QByteArray &line) {
+    Appended tried;
+    const int descriptor = retryWhileBusy([&name] {
+        return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    });
+    if (descriptor < 0) {
+        tried.error = errno;
+        return tried;
+    }
+    tried.former = freshSize(descriptor);
+    tried.bytes = line;
+    // A line torn by an earlier failure is ended, so that this one stands alone.
+    char last = 0;
+    if (tried.former > 0 &&
+        (::pread(descriptor, &last, 1, tried.former - 1) != 1 || (last != '\n' && last != '\r'))) {
+        tried.bytes.prepend("\r\n");
+    }
+    const bool whole = tried.former >= 0 &&
+                       ::lseek(descriptor, tried.former, SEEK_SET) == tried.former &&
+                       writeAll(descriptor, tried.bytes) && ::fsync(descriptor) == 0;
+    tried.error = whole ? 0 : errno;
+    if (!whole && tried.former >= 0 && ::ftruncate(descriptor, tried.former) == 0) {
+        // What could not be written whole is taken back: the file is as it was.
+        ::fsync(descriptor);
+    }
+    if (::close(descriptor) != 0 && tried.error == 0) {
+        tried.error = errno;
+    }
+    return tried;
+}
+
+// Whether a try that answered an error left its bytes whole at the file's end all
+// the same: the file has grown by them and ends with them.
+bool landed(const QByteArray &name, const Appended &tried) {
+    if (tried.former < 0 || tried.bytes.isEmpty()) {
+        return false;
+    }
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const off_t size = freshSize(descriptor);
+    QByteArray end(tried.bytes.size(), '\0');
+    const bool grown = size == tried.former + off_t(tried.bytes.size()) &&
+                       ::pread(descriptor, end.data(), std::size_t(end.size()), tried.former) ==
+                           ssize_t(end.size());
+    ::close(descriptor);
+    return grown && end == tried.bytes;
+}
+
 mode_t currentUmask() {
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
+}
+
+// One try at replacing the file: 0 when done, else the error. The bytes go to a
+// new file beside the old one, which they replace only once they are whole on the
+// disk: a full disk leaves the old file as it was, and a link planted at the name
+// is replaced, never followed.
+int replaceOnce(const QString &path, const QByteArray &bytes) {
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath() +
+                                             QStringLiteral("/.enregistrement-XXXXXX"));
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno;
+    }
+    // The new file keeps the old one's permissions; a new one gets the usual ones.
+    struct stat old {};
+    const mode_t mode = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
+                            ? (old.st_mode & 07777)
+                            : (0666 & ~currentUmask());
+    const bool whole =
+        writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
+    int error = whole ? 0 : errno;
+    const bool closed = ::close(descriptor) == 0;
+    error = error != 0 || closed ? error : errno;
+    if (!whole || !closed || !putInPlace(temporary, target)) {
+        error = error != 0 ? error : errno;
+        ::unlink(temporary.constData());
+        return error;
+    }
+    return 0;
 }
 
 } // namespace
@@ -382,32 +479,20 @@ bool writeUtf8(const QString &path, const QString &text) {
 }
 
 bool replaceWith(const QString &path, const QByteArray &bytes) {
-    // The bytes go to a new file beside the old one, which they replace only once
-    // they are whole on the disk: a full disk leaves the old file as it was, and a
-    // link planted at the name is replaced, never followed.
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath() +
-                                             QStringLiteral("/.enregistrement-XXXXXX"));
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return failed(path, errno);
+    int error = 0;
+    for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+        if (attempt > 0) {
+            QThread::msleep(kPassingPause * attempt);
+        }
+        error = replaceOnce(path, bytes);
+        if (error == 0) {
+            return true;
+        }
+        if (!passing(error)) {
+            break;
+        }
     }
-    // The new file keeps the old one's permissions; a new one gets the usual ones.
-    struct stat old {};
-    const mode_t mode = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
-                            ? (old.st_mode & 07777)
-                            : (0666 & ~currentUmask());
-    const bool whole =
-        writeAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
-    int error = whole ? 0 : errno;
-    const bool closed = ::close(descriptor) == 0;
-    error = error != 0 || closed ? error : errno;
-    if (!whole || !closed || !putInPlace(temporary, target)) {
-        error = error != 0 ? error : errno;
-        ::unlink(temporary.constData());
-        return failed(path, error);
-    }
-    return true;
+    return failed(path, error);
 }
 
 bool create(const QString &path, const QString &text) {
@@ -493,32 +578,23 @@ bool append(const QString &path, const QString &text) {
     }
     takeBackAside(path);
     const QByteArray name = QFile::encodeName(path);
-    const int descriptor = retryWhileBusy([&name] {
-        return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    });
-    if (descriptor < 0) {
-        return failed(path, errno);
+    const QByteArray line = encode(text);
+    int error = 0;
+    for (int attempt = 0; attempt < kWriteTries; ++attempt) {
+        if (attempt > 0) {
+            QThread::msleep(kPassingPause * attempt);
+        }
+        Appended tried = appendOnce(name, line);
+        // A write whose answer was lost may have landed whole all the same.
+        if (tried.error == 0 || landed(name, tried)) {
+            return true;
+        }
+        error = tried.error;
+        if (!passing(error)) {
+            break;
+        }
     }
-    const off_t former = freshSize(descriptor);
-    QByteArray bytes = encode(text);
-    // A line torn by an earlier failure is ended, so that this one stands alone.
-    char last = 0;
-    if (former > 0 &&
-        (::pread(descriptor, &last, 1, former - 1) != 1 || (last != '\n' && last != '\r'))) {
-        bytes.prepend("\r\n");
-    }
-    const bool whole = former >= 0 && ::lseek(descriptor, former, SEEK_SET) == former &&
-                       writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    const int error = whole ? 0 : errno;
-    if (!whole && former >= 0 && ::ftruncate(descriptor, former) == 0) {
-        // What could not be written whole is taken back: the file is as it was.
-        ::fsync(descriptor);
-    }
-    const bool closed = ::close(descriptor) == 0;
-    if (!whole || !closed) {
-        return failed(path, error != 0 ? error : errno);
-    }
-    return true;
+    return failed(path, error);
 }
 
 QString lastError() {

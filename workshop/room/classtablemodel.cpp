@@ -25,15 +25,6 @@ void ClassTableModel::setClass(const QList<ClassBook::Child> &children,
     endResetModel();
 }
 
-void ClassTableModel::setName(const QString &code, const QString &name) {
-    names_.insert(code, name);
-    for (int row = 0; row < children_.size(); ++row) {
-        if (children_.at(row).code == code) {
-            Q_EMIT dataChanged(index(row, Name), index(row, Name));
-        }
-    }
-}
-
 int ClassTableModel::lessonOf(int column) const {
     return column >= FirstLesson && column - FirstLesson < lessons_.size()
                ? lessons_.at(column - FirstLesson)

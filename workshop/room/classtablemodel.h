@@ -21,7 +21,6 @@ public:
     explicit ClassTableModel(QObject *parent = nullptr);
 
     void setClass(const QList<ClassBook::Child> &children, const QHash<QString, QString> &names);
-    void setName(const QString &code, const QString &name);
     const ClassBook::Child &child(int row) const { return children_.at(row); }
     QString nameOf(const QString &code) const { return names_.value(code); }
     // The lesson number of a column, 0 before the lessons.

@@ -267,11 +267,6 @@ void LinkingEditor::drawLinks() {
     }
 }
 
-QGraphicsItem *LinkingEditor::itemOf(int pair, bool right) const {
-    const Ends &ends = ends_.at(pair);
-    return right ? ends.right : ends.left;
-}
-
 int LinkingEditor::selected() const {
     for (qsizetype at = 0; at < ends_.size(); ++at) {
         if (ends_.at(at).left->isSelected() || ends_.at(at).right->isSelected()) {

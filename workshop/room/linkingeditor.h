@@ -31,8 +31,6 @@ public:
     void setScreen(const QPixmap &background, const LinkingDraft::Screen &linking);
     LinkingDraft::Screen linking() const { return linking_; }
     PictureCanvas *canvas() const { return canvas_; }
-    // The left or right item of a pair (counted from 0) on the picture.
-    QGraphicsItem *itemOf(int pair, bool right) const;
 
 Q_SIGNALS:
     void changed();

@@ -39,7 +39,6 @@ public:
     // The piece of a cell on the picture; none when its kind is not shown there.
     PlacedItem *pieceOf(int cell) const;
     PictureCanvas *canvas() const { return canvas_; }
-    ZoneItem *originZone() const { return origin_; }
     ZoneItem *binZone() const { return bin_; }
 
 Q_SIGNALS:
