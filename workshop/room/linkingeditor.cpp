@@ -230,8 +230,8 @@ QGraphicsItem *LinkingEditor::makeEnd(int pair, bool right) {
     } else {
         const QString caption =
             written.text.isEmpty() ? QStringLiteral("Etiquette %1").arg(pair + 1) : written.text;
+        // No number on a dot or a label: it would hide it; the line tells its pair.
         auto *mark = new PlacedItem(markPicture(kind, caption, linking_), place.topLeft());
-        mark->setBadge(QString::number(pair + 1));
         mark->setOnChanged([this, pair, right] { endMoved(pair, right); });
         item = mark;
     }
