@@ -143,15 +143,15 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
             [this] { choosePicture([this](const QString &name) { table_->addItem(name); }); });
     connect(screenTabs_, &QTabBar::currentChanged, this, &ExerciseRoom::showScreen);
 
-    auto *addScreen = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
-                                      QStringLiteral("Ajouter un écran…"), this);
-    addScreen->setObjectName(QStringLiteral("btn_ajouter_ecran"));
-    connect(addScreen, &QPushButton::clicked, this, &ExerciseRoom::addScreen);
+    addScreen_ = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")),
+                                 QStringLiteral("Ajouter un écran…"), this);
+    addScreen_->setObjectName(QStringLiteral("btn_ajouter_ecran"));
+    connect(addScreen_, &QPushButton::clicked, this, &ExerciseRoom::addScreen);
     connect(changeBackground_, &QPushButton::clicked, this, &ExerciseRoom::changeBackground);
     connect(removeScreen_, &QPushButton::clicked, this, &ExerciseRoom::removeScreen);
     auto *screenButtons = new QHBoxLayout;
     screenButtons->addWidget(screenTabs_, 1);
-    screenButtons->addWidget(addScreen);
+    screenButtons->addWidget(addScreen_);
     screenButtons->addWidget(changeBackground_);
     screenButtons->addWidget(removeScreen_);
     screenTabs_->setExpanding(false);
@@ -170,8 +170,10 @@ ExerciseRoom::ExerciseRoom(QWidget *parent)
     auto *side = new QWidget(this);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(headerForm());
-    sideLayout->addWidget(frameForm());
+    header_ = headerForm();
+    frame_ = frameForm();
+    sideLayout->addWidget(header_);
+    sideLayout->addWidget(frame_);
     sideLayout->addWidget(new QLabel(QStringLiteral("Ce que le joueur en dira :"), this));
     sideLayout->addWidget(problems_, 1);
     sideLayout->addWidget(save_, 0, Qt::AlignRight);
@@ -455,6 +457,11 @@ void ExerciseRoom::check() {
     problems_->clear();
     save_->setEnabled(!file_.path().isEmpty() && changed_);
     try_->setEnabled(!file_.path().isEmpty() && !screens_.isEmpty());
+    // Nothing to fill in before an exercise, or a screen, is open.
+    header_->setEnabled(!file_.path().isEmpty());
+    frame_->setEnabled(screen_ != 0);
+    addScreen_->setEnabled(!file_.path().isEmpty() &&
+                           screens_.size() < ExerciseDraft::kMostScreens);
     removeScreen_->setEnabled(screen_ != 0);
     changeBackground_->setEnabled(screen_ != 0);
     if (file_.path().isEmpty()) {

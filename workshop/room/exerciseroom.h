@@ -115,6 +115,9 @@ private:
     QListWidget *problems_;
     QPushButton *save_;
     QPushButton *try_;
+    QPushButton *addScreen_ = nullptr;
+    QWidget *header_ = nullptr;
+    QWidget *frame_ = nullptr;
     QPushButton *removeScreen_;
     QPushButton *changeBackground_;
     ExerciseTrial *trial_;
