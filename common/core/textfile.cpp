@@ -478,6 +478,10 @@ bool writeUtf8(const QString &path, const QString &text) {
     return replaceWith(path, text.toUtf8());
 }
 
+bool writeText(const QString &path, const QString &text) {
+    return fitsWindows1252(text) ? write(path, text) : writeUtf8(path, text);
+}
+
 bool replaceWith(const QString &path, const QByteArray &bytes) {
     int error = 0;
     for (int attempt = 0; attempt < kWriteTries; ++attempt) {
@@ -566,7 +570,7 @@ bool update(const QString &path, const std::function<QString(const QString &)> &
         return failed(path, EIO);
     }
     const QString text = change(decode(bytes));
-    return fitsWindows1252(text) ? write(path, text) : writeUtf8(path, text);
+    return writeText(path, text);
 }
 
 bool append(const QString &path, const QString &text) {

@@ -57,6 +57,8 @@ bool fitsWindows1252(const QString &text);
 [[nodiscard]] bool write(const QString &path, const QString &text);
 // The same in UTF-8, for a text that Windows-1252 cannot hold.
 [[nodiscard]] bool writeUtf8(const QString &path, const QString &text);
+// The same in Windows-1252 when every letter fits, else in UTF-8.
+[[nodiscard]] bool writeText(const QString &path, const QString &text);
 // The same with the bytes as they are.
 [[nodiscard]] bool replaceWith(const QString &path, const QByteArray &bytes);
 // Creates a new file with the text; false when a file (or a link) of that name

@@ -1,6 +1,7 @@
 #include "classbook.h"
 #include "classexport.h"
 #include "classnames.h"
+#include "classresults.h"
 #include "resultsfile.h"
 #include "testmain.h"
 #include "textfile.h"
@@ -21,33 +22,8 @@ class TestClassBook : public QObject {
 
     QString results() const { return dir_.filePath(QStringLiteral("Bilans")); }
 
-    static QByteArray header() { return ResultsFile::headerLine().toLatin1() + "\r\n"; }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QDir().mkpath(results());
-        // AB: lesson 1 failed then passed; lesson 2 failed three times (one note
-        // written with a point); a line cut short by a power cut.
-        QFile ab(results() + QStringLiteral("/AB.csv"));
-        QVERIFY(ab.open(QIODevice::WriteOnly));
-        ab.write(header());
-        ab.write("001\t2026/11/02\tLes voyelles\t10\t03\t07,00\r\n"
-                 "001\t2026/11/03\tLes voyelles\t10\t01\t09,00\r\n"
-                 "002\t2026/11/04\tLe son [o]\t12\t06\t05,00\r\n"
-                 "002\t2026/11/05\tLe son [o]\t12\t04\t06.67\r\n"
-                 "003\t2026/11/06\tLes syll\r\n"
-                 "002\t2026/11/09\tLe son [o]\t12\t03\t07,50\r\n");
-        ab.close();
-        // CD: a code chosen, no lesson yet. EF: lesson 2 passed.
-        QFile cd(results() + QStringLiteral("/CD.csv"));
-        QVERIFY(cd.open(QIODevice::WriteOnly));
-        cd.write(header());
-        cd.close();
-        QFile ef(results() + QStringLiteral("/EF.csv"));
-        QVERIFY(ef.open(QIODevice::WriteOnly));
-        ef.write(header() + "002\t2026/11/10\tLe son [o]\t12\t00\t10,00\r\n");
-        ef.close();
-    }
+    void initTestCase() { QVERIFY(ClassResults::write(results())); }
 
     void aLineReadsIntoItsFields_data() {
         QTest::addColumn<QString>("text");

@@ -1,11 +1,11 @@
 #include "childpage.h"
 #include "classcolours.h"
 #include "classnames.h"
+#include "classresults.h"
 #include "classroom.h"
 #include "classtablemodel.h"
 #include "pdftext.h"
 #include "recordpdf.h"
-#include "resultsfile.h"
 #include "testmain.h"
 #include "textfile.h"
 
@@ -31,12 +31,6 @@ class TestClassRoom : public QObject {
 
     QString bilans() const { return dir_.filePath(QStringLiteral("Bilans")); }
 
-    void writeResults(const QString &code, const QByteArray &lines) const {
-        QFile file(bilans() + u'/' + code + QStringLiteral(".csv"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ResultsFile::headerLine().toLatin1() + "\r\n" + lines);
-    }
-
     // The cell of a child (by code) and a column, as the table shows it.
     static QModelIndex cellOf(const ClassRoom &room, const QString &code, int column) {
         const QAbstractItemModel *model = room.table()->model();
@@ -49,17 +43,7 @@ class TestClassRoom : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QDir().mkpath(bilans());
-        writeResults(QStringLiteral("AB"), "001\t2026/11/02\tLes voyelles\t10\t03\t07,00\r\n"
-                                           "001\t2026/11/03\tLes voyelles\t10\t01\t09,00\r\n"
-                                           "002\t2026/11/04\tLe son [o]\t12\t06\t05,00\r\n"
-                                           "002\t2026/11/05\tLe son [o]\t12\t04\t06.67\r\n"
-                                           "003\t2026/11/06\tLes syll\r\n"
-                                           "002\t2026/11/09\tLe son [o]\t12\t03\t07,50\r\n");
-        writeResults(QStringLiteral("CD"), "");
-        writeResults(QStringLiteral("EF"), "002\t2026/11/10\tLe son [o]\t12\t00\t10,00\r\n");
-    }
+    void initTestCase() { QVERIFY(ClassResults::write(bilans())); }
 
     void theClassAtAGlance() {
         ClassRoom room;

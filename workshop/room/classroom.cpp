@@ -144,15 +144,18 @@ void ClassRoom::showChild(const QString &code) {
     }
 }
 
+const ClassBook::Child *ClassRoom::shown() const {
+    const auto found =
+        std::find_if(children_.cbegin(), children_.cend(),
+                     [this](const auto &child) { return child.code == shownChild_; });
+    return found != children_.cend() ? &*found : nullptr;
+}
+
 bool ClassRoom::showChildPage() {
-    for (const ClassBook::Child &child : std::as_const(children_)) {
-        if (child.code == shownChild_) {
-            child_->setChild(child, model_->nameOf(child.code));
-            return true;
-        }
-    }
-    child_->setChild(ClassBook::Child(), QString());
-    return false;
+    const ClassBook::Child *child = shown();
+    child_->setChild(child != nullptr ? *child : ClassBook::Child(),
+                     child != nullptr ? model_->names().value(child->code) : QString());
+    return child != nullptr;
 }
 
 void ClassRoom::showLessons() {
@@ -191,33 +194,21 @@ QString ClassRoom::heading() const {
 }
 
 QString ClassRoom::currentPage() const {
-    QHash<QString, QString> names;
-    for (const ClassBook::Child &child : children_) {
-        names.insert(child.code, model_->nameOf(child.code));
-    }
     switch (pages_->currentIndex()) {
     case ChildPageIndex:
-        for (const ClassBook::Child &child : children_) {
-            if (child.code == shownChild_) {
-                return ClassExport::childPage(child, names.value(child.code));
-            }
+        if (const ClassBook::Child *child = shown()) {
+            return ClassExport::childPage(*child, model_->names().value(child->code));
         }
-        return ClassExport::classPage(heading(), {}, names);
+        return ClassExport::classPage(heading(), {}, model_->names());
     case LessonsPage:
         return ClassExport::lessonsPage(heading(), ClassBook::lessons(children_));
     default:
-        return ClassExport::classPage(heading(), children_, names);
+        return ClassExport::classPage(heading(), children_, model_->names());
     }
 }
 
 bool ClassRoom::exportTable(const QString &path, QString *error) const {
-    QHash<QString, QString> names;
-    for (const ClassBook::Child &child : children_) {
-        names.insert(child.code, model_->nameOf(child.code));
-    }
-    const QString text = ClassExport::table(children_, names);
-    const bool written = TextFile::fitsWindows1252(text) ? TextFile::write(path, text)
-                                                         : TextFile::writeUtf8(path, text);
+    const bool written = TextFile::writeText(path, ClassExport::table(children_, model_->names()));
     if (!written) {
         *error = TextFile::lastError();
     }

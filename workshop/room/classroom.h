@@ -46,6 +46,8 @@ private:
     void chooseExport();
     void print();
     void showLessons();
+    // The child last chosen, if the class still has it.
+    const ClassBook::Child *shown() const;
     // The page of the child last chosen, read again; false when there is none.
     bool showChildPage();
     void nameEdited(const QString &code, const QString &name);

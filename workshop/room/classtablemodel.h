@@ -22,7 +22,8 @@ public:
 
     void setClass(const QList<ClassBook::Child> &children, const QHash<QString, QString> &names);
     const ClassBook::Child &child(int row) const { return children_.at(row); }
-    QString nameOf(const QString &code) const { return names_.value(code); }
+    // The names given to the codes, as the table shows them.
+    const QHash<QString, QString> &names() const { return names_; }
     // The lesson number of a column, 0 before the lessons.
     int lessonOf(int column) const;
 

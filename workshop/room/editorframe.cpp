@@ -2,8 +2,10 @@
 
 #include "palette.h"
 #include "picturecanvas.h"
+#include "zoneitem.h"
 
 #include <QComboBox>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +61,15 @@ QComboBox *paletteBox(QWidget *editor) {
         box->addItem(swatch(Palette::couleur(index)), QString::number(index), index);
     }
     return box;
+}
+
+ZoneItem *placeZone(QGraphicsScene *scene, const QRectF &place, bool toFind, const QString &word,
+                    const std::function<void(const QRectF &)> &moved) {
+    auto *zone = new ZoneItem(place, toFind, 0);
+    zone->setLabel(word);
+    zone->setOnChanged([zone, moved] { moved(zone->place()); });
+    scene->addItem(zone);
+    return zone;
 }
 
 } // namespace EditorFrame

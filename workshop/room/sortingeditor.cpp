@@ -247,21 +247,18 @@ void SortingEditor::rebuild() {
     }
     // A place that the file leaves out is shown where a new screen has it, and
     // written once the teacher moves it.
-    origin_ = new ZoneItem(sorting_.origin.isEmpty() ? kNewOrigin : sorting_.origin, true, 0);
-    origin_->setLabel(QStringLiteral("Départ"));
-    origin_->setOnChanged([this] {
-        sorting_.origin = origin_->place();
-        Q_EMIT changed();
-    });
-    canvas_->scene()->addItem(origin_);
+    origin_ = EditorFrame::placeZone(canvas_->scene(),
+                                     sorting_.origin.isEmpty() ? kNewOrigin : sorting_.origin, true,
+                                     QStringLiteral("Départ"), [this](const QRectF &place) {
+                                         sorting_.origin = place;
+                                         Q_EMIT changed();
+                                     });
     if (!sorting_.bin.isEmpty()) {
-        bin_ = new ZoneItem(sorting_.bin, false, 0);
-        bin_->setLabel(QStringLiteral("Poubelle"));
-        bin_->setOnChanged([this] {
-            sorting_.bin = bin_->place();
-            Q_EMIT changed();
-        });
-        canvas_->scene()->addItem(bin_);
+        bin_ = EditorFrame::placeZone(canvas_->scene(), sorting_.bin, false,
+                                      QStringLiteral("Poubelle"), [this](const QRectF &place) {
+                                          sorting_.bin = place;
+                                          Q_EMIT changed();
+                                      });
     }
     count_->setText(QStringLiteral("%1 à placer, %2 fixe(s), %3 intrus (%4 case(s) sur %5)")
                         .arg(counts[0])

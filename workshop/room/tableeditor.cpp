@@ -95,20 +95,17 @@ void TableEditor::rebuild() {
     }
     // A place that the file leaves out is shown where Kestrin keeps it (its design
     // place on a first screen), and written only once the teacher moves it.
-    origin_ = new ZoneItem(table_.origin.isEmpty() ? kDesignOrigin : table_.origin, true, 0);
-    origin_->setLabel(QStringLiteral("Départ"));
-    origin_->setOnChanged([this] {
-        table_.origin = origin_->place();
-        Q_EMIT changed();
-    });
-    canvas_->scene()->addItem(origin_);
-    bin_ = new ZoneItem(table_.bin.isEmpty() ? kDesignBin : table_.bin, false, 0);
-    bin_->setLabel(QStringLiteral("Poubelle"));
-    bin_->setOnChanged([this] {
-        table_.bin = bin_->place();
-        Q_EMIT changed();
-    });
-    canvas_->scene()->addItem(bin_);
+    origin_ = EditorFrame::placeZone(canvas_->scene(),
+                                     table_.origin.isEmpty() ? kDesignOrigin : table_.origin, true,
+                                     QStringLiteral("Départ"), [this](const QRectF &place) {
+                                         table_.origin = place;
+                                         Q_EMIT changed();
+                                     });
+    bin_ = EditorFrame::placeZone(canvas_->scene(), table_.bin.isEmpty() ? kDesignBin : table_.bin,
+                                  false, QStringLiteral("Poubelle"), [this](const QRectF &place) {
+                                      table_.bin = place;
+                                      Q_EMIT changed();
+                                  });
     if (chosen >= 0 && chosen < items_.size()) {
         items_.at(chosen)->setSelected(true);
     }
