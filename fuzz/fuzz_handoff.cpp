@@ -30,12 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     presente.close();
     const int threshold = Handoff::threshold();
     const double average = size > 0 ? data[0] * 100.0 / 255.0 : 0.0;
-    Handoff::storeScore(average);
+    if (!Handoff::storeScore(average)) {
+        std::abort(); // the temporary folder is the fuzzer's own: a write there succeeds
+    }
     if (KeyFile::LitCle(QStringLiteral("[SCORE]"), KeyFile::LitFichier(Handoff::presentePath())) !=
         Handoff::formatScore(average)) {
         std::abort(); // the score written must read back, whatever else the file held
     }
-    Handoff::storeAbandon();
-    Handoff::writeVosk(Handoff::succeeded(average, threshold));
+    if (!Handoff::storeAbandon() || !Handoff::writeVosk(Handoff::succeeded(average, threshold))) {
+        std::abort();
+    }
     return 0;
 }

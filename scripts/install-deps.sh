@@ -10,7 +10,7 @@ packages=(
   libespeak-ng-dev espeak-ng
   fonts-liberation2 fonts-ecolier-court fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool imagemagick poppler-utils lame sox xdg-utils valgrind
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   desktop-file-utils appstream lintian dpkg-dev fakeroot file man-db
   cups cups-client cups-bsd printer-driver-cups-pdf
   samba smbnetfs

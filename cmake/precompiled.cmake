@@ -1,0 +1,103 @@
+# Precompiled headers. Most of the time of compiling a source of the suite goes into
+# parsing Qt's headers, so each layer parses its usual headers (precompiled/) once:
+# one set for the Qt-Core-only targets and one for those that link Qt Widgets, so
+# that a Qt-Core-only library still sees no widget header. Qt Test is left out: it
+# writes each test's folder into its macros, which would make one set per folder.
+# The moc sources that the build writes for a target skip them: most are empty.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, to check that every
+# source includes what it uses.
+set(SUITE_PRECOMPILED ${CMAKE_CURRENT_LIST_DIR}/precompiled)
+
+# suite_precompiled_origin(<name> <library> <header>): the target that builds the
+# header once for the targets that reuse it; it links only what the header needs.
+function(suite_precompiled_origin name library header)
+  add_library(${name} OBJECT ${SUITE_PRECOMPILED}/origin.cpp)
+  target_link_libraries(${name} PRIVATE ${library})
+  target_precompile_headers(${name} PRIVATE ${SUITE_PRECOMPILED}/${header})
+endfunction()
+
+suite_precompiled_origin(suite_pch_core Qt6::Core core.h)
+suite_precompiled_origin(suite_pch_widgets Qt6::Widgets widgets.h)
+
+# suite_links_widgets(<target> <out>): whether the target links Qt Widgets, itself
+# or through the libraries it links.
+function(suite_links_widgets target out)
+  set(pending ${target})
+  set(seen)
+  set(${out} OFF PARENT_SCOPE)
+  while(pending)
+    list(POP_FRONT pending current)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6?::Widgets$")
+      set(${out} ON PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(type ${current} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${current} LINK_LIBRARIES)
+      if(links)
+        list(APPEND pending ${links})
+      endif()
+    endif()
+    get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+endfunction()
+
+# suite_defines_macros(<target> <out>): whether a library that the target links sets
+# macros on its command line (pkg-config's -D_REENTRANT for SDL and PulseAudio): the
+# shared sets were built without them and cannot serve it.
+function(suite_defines_macros target out)
+  set(${out} OFF PARENT_SCOPE)
+  get_target_property(links ${target} LINK_LIBRARIES)
+  foreach(link ${links})
+    if(TARGET ${link})
+      get_target_property(options ${link} INTERFACE_COMPILE_OPTIONS)
+      if(options MATCHES "(^|;)-D")
+        set(${out} ON PARENT_SCOPE)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# suite_precompile_tree(<folder>): every program, library and test below the folder
+# that neither has precompiled headers of its own nor turns them off reuses those of
+# its layer, unless a library it links sets macros.
+function(suite_precompile_tree folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(off ${target} DISABLE_PRECOMPILE_HEADERS)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR reused OR own
+       OR off OR NOT sources)
+      continue()
+    endif()
+    suite_defines_macros(${target} macros)
+    if(macros)
+      continue()
+    endif()
+    get_target_property(built ${target} BINARY_DIR)
+    set_source_files_properties(${built}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    suite_links_widgets(${target} widgets)
+    if(widgets)
+      target_precompile_headers(${target} REUSE_FROM suite_pch_widgets)
+    else()
+      target_precompile_headers(${target} REUSE_FROM suite_pch_core)
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder ${folders})
+    suite_precompile_tree(${subfolder})
+  endforeach()
+endfunction()
