@@ -4,8 +4,13 @@
 # that a Qt-Core-only library still sees no widget header. Qt Test is left out: it
 # writes each test's folder into its macros, which would make one set per folder.
 # The moc sources that the build writes for a target skip them: most are empty.
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, to check that every
-# source includes what it uses.
+# Each library is also compiled in batches of its sources (a unity build), so that
+# a batch parses the headers of its sources once, unless its sources keep file-local
+# names that another of its sources uses too (SUITE_SEPARATE_SOURCES).
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DSUITE_UNITY=OFF builds without either, to
+# check that every source includes what it uses.
+option(SUITE_UNITY "Compile each library in batches of its sources" ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 set(SUITE_PRECOMPILED ${CMAKE_CURRENT_LIST_DIR}/precompiled)
 
 # suite_precompiled_origin(<name> <library> <header>): the target that builds the
@@ -68,11 +73,16 @@ endfunction()
 
 # suite_precompile_tree(<folder>): every program, library and test below the folder
 # that neither has precompiled headers of its own nor turns them off reuses those of
-# its layer, unless a library it links sets macros.
+# its layer, unless a library it links sets macros; every library is built in
+# batches, unless its sources stay separate.
 function(suite_precompile_tree folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
+    get_target_property(separate ${target} SUITE_SEPARATE_SOURCES)
+    if(SUITE_UNITY AND type STREQUAL "STATIC_LIBRARY" AND NOT separate)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    endif()
     get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
     get_target_property(off ${target} DISABLE_PRECOMPILE_HEADERS)
