@@ -7,15 +7,11 @@
 # by default each run explores anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 seconds="${1:-60}"
 targets=(textfile keyfile exercises players resultsrecord lessons handoff learners results)
-# use_tls=0: the leak checker of clang 14 crashes reading the dynamic thread-local
-# storage that Debian 12's current libcups2 (loaded with Qt's print support) sets up.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:use_tls=0"
-cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
-  "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
-cmake --build build-san -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+# SANITIZED_BUILT: the caller has built the whole sanitizer build already.
+[ -n "${SANITIZED_BUILT:-}" ] || bash scripts/sanitized-build.sh "${targets[@]/#/fuzz_}"
+source scripts/sanitizer-options.sh
 mkdir -p build-san/crashes build-san/fuzz-logs
 rm -f build-san/fuzz-logs/*.rc
 export QT_QPA_PLATFORM=offscreen

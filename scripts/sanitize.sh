@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# The sanitizer build: the whole suite built with clang under the address and
-# undefined behaviour sanitizers in build-san/, every test run there with no
-# display, then each fuzz target run on its seed corpus for the given seconds
-# (60 by default). Any finding fails.
+# The sanitizer build (scripts/sanitized-build.sh), every test run there with no
+# display, and each fuzz target run on its seed corpus for the given seconds (60 by
+# default). Any finding fails.
+#
+# The fuzz targets run beside the tests, at idle priority: the tests wait on
+# timers, processes and sounds most of the time, and a fuzzer at idle priority
+# gives a core back at once whenever a test wants it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 seconds="${1:-60}"
-# The demo is drawn by a program of the sanitizer build while it builds.
-# use_tls=0: the leak checker of clang 14 crashes reading the dynamic thread-local
-# storage that Debian 12's current libcups2 (loaded with Qt's print support) sets up.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:use_tls=0"
-export UBSAN_OPTIONS="print_stacktrace=1"
-cmake -S . -B build-san -DSUITE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
-  "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" >/dev/null
-cmake --build build-san -j"$(nproc)"
-(cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
-FUZZ_SEED=1 bash scripts/fuzz.sh "$seconds"
+bash scripts/sanitized-build.sh
+source scripts/sanitizer-options.sh
+SANITIZED_BUILT=1 FUZZ_SEED=1 chrt --idle 0 bash scripts/fuzz.sh "$seconds" >build-san/fuzz.log 2>&1 &
+fuzzing=$!
+tests=0
+(cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || tests=$?
+fuzz=0
+wait "$fuzzing" || fuzz=$?
+cat build-san/fuzz.log
+[ "$tests" -eq 0 ] && [ "$fuzz" -eq 0 ]
