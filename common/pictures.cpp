@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -53,6 +54,13 @@ QPixmap bitmap(int number, QSize size) {
 }
 
 QCursor cursor(const QString &name) {
+    // Drawn once for the program: a window gives the same cursor to each of its
+    // zones, and a drawing costs as much as the rest of the window's set-up.
+    static QHash<QString, QCursor> drawn;
+    const auto found = drawn.constFind(name);
+    if (found != drawn.constEnd()) {
+        return *found;
+    }
     ensureResources();
     const QString path = QStringLiteral(":/cursors/%1.svg").arg(name);
     if (!QFile::exists(path)) {
@@ -60,7 +68,7 @@ QCursor cursor(const QString &name) {
     }
     // Hot spots on the 32 x 32 drawings: the finger tip, the pencil's lead.
     const QPoint hotSpot = name == QLatin1String("CURSEURCRAYON") ? QPoint(1, 31) : QPoint(11, 1);
-    return QCursor(render(path, QSize(32, 32)), hotSpot.x(), hotSpot.y());
+    return *drawn.insert(name, QCursor(render(path, QSize(32, 32)), hotSpot.x(), hotSpot.y()));
 }
 
 } // namespace Pictures

@@ -66,14 +66,20 @@ private Q_SLOTS:
 
     void cursors_data() {
         QTest::addColumn<QString>("name");
-        QTest::addRow("pointing hand") << "CURSEURDOIGTPOINTE";
-        QTest::addRow("pencil") << "CURSEURCRAYON";
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::addRow("pointing hand") << "CURSEURDOIGTPOINTE" << QPoint(11, 1);
+        QTest::addRow("pencil") << "CURSEURCRAYON" << QPoint(1, 31);
     }
+    // Asked again (each window asks once per zone), a cursor is still its own.
     void cursors() {
         QFETCH(QString, name);
-        const QCursor cursor = Pictures::cursor(name);
-        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-        QVERIFY(paintedPixels(cursor.pixmap()) > 60);
+        QFETCH(QPoint, hotSpot);
+        for (int ask = 0; ask < 2; ++ask) {
+            const QCursor cursor = Pictures::cursor(name);
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QVERIFY(paintedPixels(cursor.pixmap()) > 60);
+            QCOMPARE(cursor.hotSpot(), hotSpot);
+        }
     }
 
     void unknownCursorIsTheArrow() {
