@@ -11,6 +11,7 @@
 #include "playerstate.h"
 #include "randomsource.h"
 #include "residentmemory.h"
+#include "screengoals.h"
 #include "screenorder.h"
 #include "services.h"
 #include "suiteplayerwindows.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr double kGoalMs = 16.0;
 constexpr int kChildMs = 500;
 
 // The player, told to go on to its next screen as a finished screen does (with no
@@ -134,14 +134,15 @@ int main(int argc, char *argv[]) {
         // first piece) are their pace, not their speed: a tick of 0 ms here.
         Flow::setTickMs(0);
         const QList<double> times = player.measure(state);
-        const double slowest = times.isEmpty() ? -1 : *std::max_element(times.begin(), times.end());
-        std::printf("%s: %lld screens of its demo exercises built and shown at 1920 x 1080:",
+        std::printf("%s: %lld screens of its demo exercises built and shown at 1920 x 1080, "
+                    "from the call to the first frame drawn with the screen's picture, in their "
+                    "order:",
                     player.name, static_cast<long long>(times.size()));
         for (const double ms : times) {
             std::printf(" %.1f", ms);
         }
-        std::printf(" ms\n  slowest %.1f ms, goal %.0f ms: %s\n", slowest, kGoalMs,
-                    slowest >= 0 && slowest <= kGoalMs ? "met" : "missed");
+        std::printf(" ms\n");
+        ScreenGoals::report(times);
         const ResidentMemory memory = residentMemory();
         std::printf("  resident memory after its exercises: %.1f MB (its data %.1f MB, the "
                     "program and libraries %.1f MB), goal 60 MB: %s\n",

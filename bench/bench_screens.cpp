@@ -6,6 +6,7 @@
 #include "lessonline.h"
 #include "lessonlist.h"
 #include "residentmemory.h"
+#include "screengoals.h"
 #include "screenregistry.h"
 #include "screentable.h"
 #include "services.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double kGoalMs = 16.0;
 constexpr int kRuns = 15;
 
 struct Sample {
@@ -100,20 +100,19 @@ int main(int argc, char *argv[]) {
     Services::sound();
     measure(table, context, QStringLiteral("e1"),
             {QStringLiteral("mi   Consigne."), QStringLiteral("e1   xy zw |  | h")});
-    std::printf("exercise screens built and shown from a demo line at 1920 x 1080: the first "
-                "build, then the median of %d (goal %.0f ms):\n",
-                kRuns, kGoalMs);
-    double worst = 0;
+    std::printf("exercise screens built and shown from a demo line at 1920 x 1080, from the "
+                "call to the first frame: the first build of each code, then the median of "
+                "%d builds; the first build measured is the run's first screen (the fonts are "
+                "loaded as Tilvano loads them before a lesson):\n",
+                kRuns);
+    QList<double> run;
     for (auto sample = lines.cbegin(); sample != lines.cend(); ++sample) {
         const Times times = measure(table, context, sample.key(), sample.value());
-        const double slower = std::max(times.first, times.median);
-        worst = std::max(worst, slower);
-        std::printf("  %-4s first %7.2f ms  median %7.2f ms  %s  %s\n", qPrintable(sample.key()),
-                    times.first, times.median, slower <= kGoalMs ? "met   " : "missed",
-                    qPrintable(sample.value().line));
+        run << times.first << times.median;
+        std::printf("  %-4s first %7.2f ms  median %7.2f ms  %s\n", qPrintable(sample.key()),
+                    times.first, times.median, qPrintable(sample.value().line));
     }
-    std::printf("slowest screen %.2f ms, goal %.0f ms: %s\n", worst, kGoalMs,
-                worst <= kGoalMs ? "met" : "missed");
+    ScreenGoals::report(run);
     // The whole demo course, every line's screen built and shown once, as a child
     // who works through every lesson would meet them.
     for (const auto &[code, sample] : all) {
