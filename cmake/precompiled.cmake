@@ -1,9 +1,10 @@
 # Precompiled headers. Most of the time of compiling a source of the suite goes into
 # parsing Qt's headers, so each layer parses its usual headers (precompiled/) once:
 # one set for the Qt-Core-only targets and one for those that link Qt Widgets, so
-# that a Qt-Core-only library still sees no widget header. Qt Test is left out: it
-# writes each test's folder into its macros, which would make one set per folder.
-# The moc sources that the build writes for a target skip them: most are empty.
+# that a Qt-Core-only library still sees no widget header; the tests add Qt Test to
+# them. Qt Test writes each test's folders into its macros: every test is given the
+# same build folder, and none finds data by its source folder (QFINDTESTDATA), so
+# that one set serves them all.
 # Each library is also compiled in batches of its sources (a unity build), so that
 # a batch parses the headers of its sources once, unless its sources keep file-local
 # names that another of its sources uses too (SUITE_SEPARATE_SOURCES).
@@ -23,6 +24,33 @@ endfunction()
 
 suite_precompiled_origin(suite_pch_core Qt6::Core core.h)
 suite_precompiled_origin(suite_pch_widgets Qt6::Widgets widgets.h)
+
+# suite_skip_moc_sources(<target>): the moc sources that the build writes for the
+# target compile without the headers: most are empty.
+function(suite_skip_moc_sources target)
+  get_target_property(built ${target} BINARY_DIR)
+  set_source_files_properties(${built}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# suite_test_folders(<target>): Qt Test's folder macros, the same for every test.
+function(suite_test_folders target)
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR})
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
+# suite_test_precompiled(<test> <support library> <header>): the test reuses the
+# headers built once for the tests that link the same support library.
+function(suite_test_precompiled name support header)
+  set(origin suite_pch_${support})
+  if(NOT TARGET ${origin})
+    suite_precompiled_origin(${origin} ${support} ${header})
+    suite_test_folders(${origin})
+  endif()
+  suite_test_folders(${name})
+  target_precompile_headers(${name} REUSE_FROM ${origin})
+  suite_skip_moc_sources(${name})
+endfunction()
 
 # suite_links_widgets(<target> <out>): whether the target links Qt Widgets, itself
 # or through the libraries it links.
@@ -96,9 +124,7 @@ function(suite_precompile_tree folder)
     if(macros)
       continue()
     endif()
-    get_target_property(built ${target} BINARY_DIR)
-    set_source_files_properties(${built}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    suite_skip_moc_sources(${target})
     suite_links_widgets(${target} widgets)
     if(widgets)
       target_precompile_headers(${target} REUSE_FROM suite_pch_widgets)
