@@ -1,9 +1,11 @@
 // Time to build and show each screen of a player's demo exercises, at the scale of a
 // 1920 x 1080 screen, up to the first frame drawn with the screen's background (what
 // follows, such as Tamsor's model taken apart piece by piece with a sound each, is
-// the screen's pace), half a second of the child's work between screens; and the
-// player's resident memory once every screen has been shown. The player is named on the command
-// line by its program: brindel, tamsor ...
+// the screen's pace), after the choice window was shown as in choice mode, with half
+// a second of the child's work between screens; and the player's resident memory
+// once every screen has been shown. The player is named on the command line by its
+// program: brindel, tamsor ...
+#include "choix_exo.h"
 #include "clicklabel.h"
 #include "desktopsetup.h"
 #include "exercisefile.h"
@@ -81,6 +83,12 @@ template <typename Player> QList<double> screenTimes(PlayerState &state) {
     player.setGeometry(0, 0, 1920, 1080);
     player.show();
     QCoreApplication::processEvents();
+    {
+        // As in choice mode, the choice window has been shown, with its fonts.
+        Choix_exo choice(state, &player);
+        choice.show();
+        QCoreApplication::processEvents();
+    }
     const QDir parties(state.partiesFolder);
     for (const QString &name : parties.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
         const ExerciseFile file = ExerciseFile::read(parties.filePath(name));
