@@ -5,16 +5,19 @@
 #
 # The fuzz targets run beside the tests, at idle priority: the tests wait on
 # timers, processes and sounds most of the time, and a fuzzer at idle priority
-# gives a core back at once whenever a test wants it.
+# gives a core back at once whenever a test wants it. The tests that must have the
+# machine to themselves (the label "alone") run first, with nothing beside them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash scripts/sanitized-build.sh
 source scripts/sanitizer-options.sh
+export QT_QPA_PLATFORM=offscreen
+tests=0
+(cd build-san && ctest --output-on-failure -L alone) || tests=$?
 SANITIZED_BUILT=1 FUZZ_SEED=1 chrt --idle 0 bash scripts/fuzz.sh "$seconds" >build-san/fuzz.log 2>&1 &
 fuzzing=$!
-tests=0
-(cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)") || tests=$?
+(cd build-san && ctest --output-on-failure -j"$(nproc)" -LE alone) || tests=$?
 fuzz=0
 wait "$fuzzing" || fuzz=$?
 cat build-san/fuzz.log
