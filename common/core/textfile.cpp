@@ -533,7 +533,15 @@ namespace {
 // what it held. A client of a school's server may answer a read with nothing, or
 // with less than the file holds, or say the file missing while another machine
 // replaces it: a read is taken when it holds the size that the server gives, and
-// "nothing there" only when every look says so for a while.
+// "nothing there" only when every look says so for a while, in a folder that is
+// there: a client that lost the server for a moment shows no folder at all, and
+// the list it did not see is not an empty one.
+bool folderThere(const QString &path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
+}
+
 bool readBeforeReplacing(const QString &path, QByteArray *bytes) {
     constexpr int kTries = 12;
     constexpr int kNothingTimes = 5;
@@ -546,8 +554,8 @@ bool readBeforeReplacing(const QString &path, QByteArray *bytes) {
         }
         struct stat info {};
         const bool found = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-        const bool none =
-            found ? S_ISREG(info.st_mode) && info.st_size == 0 && size <= 0 : errno == ENOENT;
+        const bool none = found ? S_ISREG(info.st_mode) && info.st_size == 0 && size <= 0
+                                : errno == ENOENT && folderThere(path);
         nothing = bytes->isEmpty() && none ? nothing + 1 : 0;
         if (nothing == kNothingTimes) {
             return true;

@@ -238,6 +238,27 @@ private Q_SLOTS:
         QCOMPARE(TextFile::readLines(path), (QStringList{"Léa", "Noé", "Inès"}));
     }
 
+    // A client that lost the school's server for a moment shows no folder at all:
+    // the list is read once the folder is back, never taken for an empty one.
+    void aFolderGoneForAMomentIsWaitedFor() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("classe"));
+        const QString away = dir.filePath(QStringLiteral("ailleurs"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/ZTR_ELV.TXT");
+        QVERIFY(TextFile::write(path, QStringLiteral("Léa\r\nNoé\r\n")));
+        QVERIFY(QDir().rename(folder, away));
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QDir().rename(away, folder);
+        });
+        const bool updated = TextFile::update(
+            path, [](const QString &text) { return text + QStringLiteral("Inès\r\n"); });
+        other.join();
+        QVERIFY(updated);
+        QCOMPARE(TextFile::readLines(path), (QStringList{"Léa", "Noé", "Inès"}));
+    }
+
     // A machine switched off while its file stood aside for its replacement (a
     // server that cannot rename over a file): the file is read where it stands,
     // and the next write under its lock starts from it and puts it back.
