@@ -83,12 +83,8 @@ template <typename Player> QList<double> screenTimes(PlayerState &state) {
     player.setGeometry(0, 0, 1920, 1080);
     player.show();
     QCoreApplication::processEvents();
-    {
-        // As in choice mode, the choice window has been shown, with its fonts.
-        Choix_exo choice(state, &player);
-        choice.show();
-        QCoreApplication::processEvents();
-    }
+    // As in choice mode, the choice window has been drawn, with its fonts.
+    Choix_exo(state, &player).grab();
     const QDir parties(state.partiesFolder);
     for (const QString &name : parties.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
         const ExerciseFile file = ExerciseFile::read(parties.filePath(name));

@@ -100,8 +100,7 @@ function(suite_defines_macros target out)
 endfunction()
 
 # suite_precompile_tree(<folder>): every program, library and test below the folder
-# that neither has precompiled headers of its own nor turns them off reuses those of
-# its layer, unless a library it links sets macros; every library is built in
+# that has no precompiled headers of its own reuses those of its layer, unless a library it links sets macros; every library is built in
 # batches, unless its sources stay separate.
 function(suite_precompile_tree folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -113,11 +112,10 @@ function(suite_precompile_tree folder)
     endif()
     get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
-    get_target_property(off ${target} DISABLE_PRECOMPILE_HEADERS)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR reused OR own
-       OR off OR NOT sources)
+       OR NOT sources)
       continue()
     endif()
     suite_defines_macros(${target} macros)

@@ -13,7 +13,7 @@ targets=(textfile keyfile exercises players resultsrecord lessons handoff learne
 [ -n "${SANITIZED_BUILT:-}" ] || bash scripts/sanitized-build.sh "${targets[@]/#/fuzz_}"
 source scripts/sanitizer-options.sh
 mkdir -p build-san/crashes build-san/fuzz-logs
-rm -f build-san/fuzz-logs/*.rc
+rm -f build-san/fuzz-logs/*.rc build-san/fuzz-logs/*.time
 export QT_QPA_PLATFORM=offscreen
 
 # A target fuzzes until it has had the given seconds of processor time, not of the
