@@ -22,6 +22,8 @@ VillageBoard::VillageBoard(const Board &board, QWidget *parent) : QWidget(parent
 
 void VillageBoard::setMascot(const QPixmap &picture) {
     mascot_ = picture;
+    fitted_ = QPixmap();
+    fittedTo_ = QSize();
     update();
 }
 
@@ -83,7 +85,15 @@ void VillageBoard::paintEvent(QPaintEvent *) {
     drawMascot(painter, mascotRect());
 }
 
-void VillageBoard::drawMascot(QPainter &painter, const QRectF &place) const {
+const QPixmap &VillageBoard::fittedMascot(const QSize &size) {
+    if (size != fittedTo_) {
+        fitted_ = mascot_.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        fittedTo_ = size;
+    }
+    return fitted_;
+}
+
+void VillageBoard::drawMascot(QPainter &painter, const QRectF &place) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawEllipse(place.translated(place.width() * 0.06, place.height() * 0.08));
@@ -92,9 +102,7 @@ void VillageBoard::drawMascot(QPainter &painter, const QRectF &place) const {
     if (!mascot_.isNull()) {
         painter.save();
         painter.setClipPath(round);
-        const QPixmap shown =
-            mascot_.scaled(place.size().toSize() * devicePixelRatioF(),
-                           Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QPixmap &shown = fittedMascot(place.size().toSize() * devicePixelRatioF());
         const QRectF source((shown.width() - place.width() * devicePixelRatioF()) / 2,
                             (shown.height() - place.height() * devicePixelRatioF()) / 2,
                             place.width() * devicePixelRatioF(),

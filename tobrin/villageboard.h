@@ -33,11 +33,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void drawMascot(QPainter &painter, const QRectF &place) const;
+    void drawMascot(QPainter &painter, const QRectF &place);
+    // Tobrin's picture filling a square of the size, scaled again only for a new size:
+    // a hop draws sixty frames a second at one size.
+    const QPixmap &fittedMascot(const QSize &size);
 
     const Board &board_;
     QPixmap scene_;
     QPixmap mascot_;
+    QPixmap fitted_;
+    QSize fittedTo_;
     int square_ = 0;
     int from_ = 0;
     int hopMs_ = 0;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 QString ChoisitExercice(PlayerState &state, const QStringList &arguments, QWidget *parent) {
-    const QString commandLine = arguments.join(u' ').trimmed();
+    const QString commandLine = GameChoice::commandLine(arguments);
     if (!commandLine.isEmpty()) {
         QString name;
         if (!GameChoice::isPattern(commandLine)) {

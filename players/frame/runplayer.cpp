@@ -2,6 +2,8 @@
 
 #include "choisitexercice.h"
 #include "commandlinehelp.h"
+#include "gamechoice.h"
+#include "ownerbehind.h"
 #include "playerstate.h"
 #include "programfolder.h"
 #include "programstart.h"
@@ -81,7 +83,12 @@ int runPlayer(int argc, char *argv[], const QString &name, const QString &what,
     if (screen != nullptr) {
         window->setGeometry(screen->availableGeometry());
     }
-    window->showMaximized();
+    if (GameChoice::commandLine(arguments).isEmpty()) {
+        // The choice window is drawn first, then the black window behind it.
+        new OwnerBehind(*window, [shown] { shown->showMaximized(); });
+    } else {
+        window->showMaximized();
+    }
     QTimer::singleShot(0, window.get(), [&] {
         window->DemarreExercice(ChoisitExercice(state, arguments, window.get()));
     });

@@ -8,6 +8,10 @@
 
 namespace GameChoice {
 
+QString commandLine(const QStringList &arguments) {
+    return arguments.join(u' ').trimmed();
+}
+
 bool isPattern(const QString &commandLine) {
     return commandLine.contains(u'*') || commandLine.contains(u'?');
 }

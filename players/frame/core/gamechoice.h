@@ -7,6 +7,8 @@
 // exercises folder, or a pattern with "*" or "?" among whose files one is drawn.
 namespace GameChoice {
 
+// The command line of the player's arguments, empty in choice mode.
+QString commandLine(const QStringList &arguments);
 bool isPattern(const QString &commandLine);
 // The files of the folder that the command line can give: the one it names when
 // it is there (in any case), or every file that the pattern matches (in any case),
