@@ -124,8 +124,11 @@ int runChild(int argc, char *argv[], bool tilvano) {
     return QApplication::exec();
 }
 
-double medianStartMs(const QString &mode, int runs) {
-    QList<double> times;
+// The medians of so many starts of each mode, the modes started in turn, each turn
+// from the next mode, so that a machine that slows down during the run, or a
+// start that pays for the end of the one before it, weighs on every mode alike.
+QList<double> medianStartsMs(const QStringList &modes, int runs) {
+    QList<QList<double>> times(modes.size());
     // The players' single-instance locks and results stay out of the user's own.
     QTemporaryDir temporary;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -136,17 +139,24 @@ double medianStartMs(const QString &mode, int runs) {
                                QString::fromLatin1(player.name).toLower());
     }
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(QCoreApplication::applicationFilePath(), {mode});
-        child.waitForReadyRead(30000);
-        times.append(double(timer.nsecsElapsed()) / 1e6);
-        child.waitForFinished(30000);
+        for (qsizetype next = 0; next < modes.size(); ++next) {
+            const qsizetype mode = (i + next) % modes.size();
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            QElapsedTimer timer;
+            timer.start();
+            child.start(QCoreApplication::applicationFilePath(), {modes.at(mode)});
+            child.waitForReadyRead(30000);
+            times[mode].append(double(timer.nsecsElapsed()) / 1e6);
+            child.waitForFinished(30000);
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    QList<double> medians;
+    for (QList<double> &mode : times) {
+        std::sort(mode.begin(), mode.end());
+        medians.append(mode.at(mode.size() / 2));
+    }
+    return medians;
 }
 
 } // namespace
@@ -168,14 +178,19 @@ int main(int argc, char *argv[]) {
     }
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 15;
-    const double bare = medianStartMs(QStringLiteral("--bare"), kRuns);
-    const double text = medianStartMs(QStringLiteral("--bare-text"), kRuns);
-    const double tilvano = medianStartMs(QStringLiteral("--tilvano"), kRuns);
+    QStringList modes{QStringLiteral("--bare"), QStringLiteral("--bare-text"),
+                      QStringLiteral("--tilvano"), QStringLiteral("--tobrin")};
+    for (const auto &player : kPlayers) {
+        modes.append(QStringLiteral("--") + QString::fromLatin1(player.name).toLower());
+    }
+    const QList<double> medians = medianStartsMs(modes, kRuns);
+    const double bare = medians.at(0);
+    const double text = medians.at(1);
     // The goal compares with the bare window that draws one line of text: a program
     // that shows words pays for its fonts, whatever else it does.
     std::printf(
         "first frame: from the process started to its first window painted, median of %d "
-        "starts each (platform %s)\n",
+        "starts each, the programs started in turns (platform %s)\n",
         kRuns,
         qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toUtf8().constData());
     std::printf("  bare Qt window  %7.1f ms\n", bare);
@@ -185,12 +200,11 @@ int main(int argc, char *argv[]) {
         std::printf("  %-26s %7.1f ms, ratio to the reference %.2f, goal 1.10: %s\n", what, shown,
                     shown / text, shown / text <= 1.10 ? "met" : "missed");
     };
-    report("Tilvano", tilvano);
-    for (const auto &player : kPlayers) {
-        const double shown =
-            medianStartMs(QStringLiteral("--") + QString::fromLatin1(player.name).toLower(), kRuns);
-        report(QByteArray(player.name).append(" choice window").constData(), shown);
+    report("Tilvano", medians.at(2));
+    for (std::size_t player = 0; player < std::size(kPlayers); ++player) {
+        report(QByteArray(kPlayers[player].name).append(" choice window").constData(),
+               medians.at(4 + static_cast<qsizetype>(player)));
     }
-    report("Tobrin's village", medianStartMs(QStringLiteral("--tobrin"), kRuns));
+    report("Tobrin's village", medians.at(3));
     return 0;
 }

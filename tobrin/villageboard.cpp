@@ -71,15 +71,33 @@ QRectF VillageBoard::mascotRect() const {
 }
 
 void VillageBoard::resizeEvent(QResizeEvent *) {
-    scene_ = QPixmap(size() * devicePixelRatioF());
-    scene_.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(&scene_);
-    VillageScene::paint(painter, board_, size());
+    scene_ = QPixmap();
+}
+
+void VillageBoard::keepScene() {
+    keeping_ = false;
+    if (scene_.isNull()) {
+        scene_ = QPixmap(size() * devicePixelRatioF());
+        scene_.setDevicePixelRatio(devicePixelRatioF());
+        QPainter painter(&scene_);
+        VillageScene::paint(painter, board_, size());
+    }
 }
 
 void VillageBoard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, scene_);
+    if (scene_.isNull()) {
+        // No buffer of the whole village to fill before the first frame.
+        painter.save();
+        VillageScene::paint(painter, board_, size());
+        painter.restore();
+        if (!keeping_) {
+            keeping_ = true;
+            QTimer::singleShot(0, this, &VillageBoard::keepScene);
+        }
+    } else {
+        painter.drawPixmap(0, 0, scene_);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawMascot(painter, mascotRect());

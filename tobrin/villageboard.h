@@ -7,8 +7,9 @@
 
 class Board;
 
-// The village with Tobrin on the path. The scene is drawn once for each size;
-// Tobrin is drawn over it, and hops from square to square.
+// The village with Tobrin on the path. The scene of a new size is drawn straight
+// into the first frame, then kept once that frame is shown; Tobrin is drawn over
+// it, and hops from square to square.
 class VillageBoard : public QWidget {
     Q_OBJECT
 
@@ -27,12 +28,15 @@ public:
     bool isCelebrating() const { return celebration_.isValid(); }
     // Where Tobrin is drawn now.
     QRectF mascotRect() const;
+    // The scene of this size is kept for the frames to come.
+    bool keepsScene() const { return !scene_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void keepScene();
     void drawMascot(QPainter &painter, const QRectF &place);
     // Tobrin's picture filling a square of the size, scaled again only for a new size:
     // a hop draws sixty frames a second at one size.
@@ -40,6 +44,7 @@ private:
 
     const Board &board_;
     QPixmap scene_;
+    bool keeping_ = false;
     QPixmap mascot_;
     QPixmap fitted_;
     QSize fittedTo_;
