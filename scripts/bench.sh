@@ -16,3 +16,10 @@ for player in $(awk '/^[A-Za-z]/ {print tolower($1)}' players/players.txt); do
   build/bench/bench_players "$player" 2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)
   echo
 done
+# The screens again on an X server of their own, as on a child's desktop: there each
+# screen's window has its own buffer shared with the server, made at its first frame.
+if command -v xvfb-run >/dev/null; then
+  echo "== bench_screens on an X server (Xvfb at 1920 x 1080, platform xcb)"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_screens \
+    2> >(grep -v -e '^ALSA lib' -e 'XDG_RUNTIME_DIR' >&2)
+fi
