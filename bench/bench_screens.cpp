@@ -8,6 +8,7 @@
 #include "residentmemory.h"
 #include "screengoals.h"
 #include "screenregistry.h"
+#include "screenstage.h"
 #include "screentable.h"
 #include "services.h"
 #include "tilvanocontext.h"
@@ -66,8 +67,8 @@ struct Times {
     double median = 0;
 };
 
-Times measure(const ScreenTable &table, TilvanoContext &context, const QString &code,
-              const Sample &sample) {
+Times measure(const ScreenTable &table, ScreenStage &stage, TilvanoContext &context,
+              const QString &code, const Sample &sample) {
     QList<double> times;
     for (int i = 0; i < kRuns; ++i) {
         context.currentInstructionLine = sample.instruction;
@@ -75,7 +76,7 @@ Times measure(const ScreenTable &table, TilvanoContext &context, const QString &
         QElapsedTimer timer;
         timer.start();
         const std::unique_ptr<QDialog> screen = table.build(code, context);
-        screen->show();
+        stage.show(*screen);
         QCoreApplication::processEvents();
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -98,16 +99,18 @@ int main(int argc, char *argv[]) {
     // As in Tilvano, the sound output is open and the screens' fonts are loaded
     // before a lesson starts: a screen of words without files is built once.
     Services::sound();
-    measure(table, context, QStringLiteral("e1"),
+    ScreenStage stage;
+    measure(table, stage, context, QStringLiteral("e1"),
             {QStringLiteral("mi   Consigne."), QStringLiteral("e1   xy zw |  | h")});
-    std::printf("exercise screens built and shown from a demo line at 1920 x 1080, from the "
-                "call to the first frame: the first build of each code, then the median of "
+    std::printf("exercise screens built and shown in the screens' window from a demo line at "
+                "1920 x 1080, from the call to the first frame: the first build of each code, then "
+                "the median of "
                 "%d builds; the first build measured is the run's first screen (the fonts are "
                 "loaded as Tilvano loads them before a lesson):\n",
                 kRuns);
     QList<double> run;
     for (auto sample = lines.cbegin(); sample != lines.cend(); ++sample) {
-        const Times times = measure(table, context, sample.key(), sample.value());
+        const Times times = measure(table, stage, context, sample.key(), sample.value());
         run << times.first << times.median;
         std::printf("  %-4s first %7.2f ms  median %7.2f ms  %s\n", qPrintable(sample.key()),
                     times.first, times.median, qPrintable(sample.value().line));
@@ -119,7 +122,7 @@ int main(int argc, char *argv[]) {
         context.currentInstructionLine = sample.instruction;
         context.currentExerciseLine = sample.line;
         const std::unique_ptr<QDialog> screen = table.build(code, context);
-        screen->show();
+        stage.show(*screen);
         QCoreApplication::processEvents();
     }
     const ResidentMemory memory = residentMemory();

@@ -1,5 +1,6 @@
 #include "screentable.h"
 
+#include "screenstage.h"
 #include "tilvanocontext.h"
 
 #include <QDialog>
@@ -13,6 +14,8 @@ QString unknownScreen(const QString &code) {
 } // namespace
 
 ScreenTable::ScreenTable(QWidget *parent) : parent_(parent) {}
+
+ScreenTable::~ScreenTable() = default;
 
 bool ScreenTable::knows(const QString &code) const {
     return screens_.contains(code);
@@ -39,7 +42,10 @@ ExerciseRunner::Outcome ScreenTable::run(const QString &code, TilvanoContext &co
     if (!refused.isEmpty()) {
         return {false, refused};
     }
-    screen->build(context, parent_)->exec();
+    if (stage_ == nullptr) {
+        stage_ = std::make_unique<ScreenStage>(parent_);
+    }
+    stage_->run(*screen->build(context, parent_));
     return {true, {}};
 }
 

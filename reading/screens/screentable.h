@@ -10,13 +10,15 @@
 
 class QDialog;
 class QWidget;
+class ScreenStage;
 
 // The one table from a lesson code to its exercise screen. A screen's entry builds
 // the screen, refuses a line it cannot take, names the word pictures the line
-// needs, shows the screen modally and waits.
+// needs; the table shows the screen in its stage, modal, and waits.
 class ScreenTable : public ExerciseRunner {
 public:
     explicit ScreenTable(QWidget *parent = nullptr);
+    ~ScreenTable() override;
 
     // The screen class takes the lines of these codes.
     template <typename Screen> void add(const QStringList &codes);
@@ -40,6 +42,8 @@ private:
 
     QWidget *parent_;
     QHash<QString, Entry> screens_;
+    // Made at the first screen: the program's first frame does not wait for it.
+    std::unique_ptr<ScreenStage> stage_;
 };
 
 template <typename Screen> void ScreenTable::add(const QStringList &codes) {

@@ -27,7 +27,9 @@ private:
     }
 
     void answer() {
-        auto *screen = qobject_cast<ExerciseScreen *>(QApplication::activeModalWidget());
+        // The screen shown in the stage, the modal window.
+        const QWidget *stage = QApplication::activeModalWidget();
+        auto *screen = stage == nullptr ? nullptr : stage->findChild<ExerciseScreen *>();
         if (screen == nullptr || !screen->isVisible()) {
             return;
         }
