@@ -125,11 +125,35 @@ int main(int argc, char *argv[]) {
         stage.show(*screen);
         QCoreApplication::processEvents();
     }
+    // The course is over: the stage hides and the memory the screens freed goes back.
+    stage.screensOver();
     const ResidentMemory memory = residentMemory();
     std::printf("resident memory after the %lld exercise lines of the demo course: %.1f MB (its "
                 "data %.1f MB, the program and libraries %.1f MB), goal 60 MB: %s\n",
                 static_cast<long long>(all.size()), memory.total, memory.data, memory.files,
                 memory.total <= 60 ? "met" : "missed");
+    // Each screen again as the first of a lesson: the stage shown again with its own
+    // buffer, what the screen needs besides taken from memory given back.
+    double slowest = 0;
+    QString slowestCode;
+    for (auto sample = lines.cbegin(); sample != lines.cend(); ++sample) {
+        stage.screensOver();
+        context.currentInstructionLine = sample.value().instruction;
+        context.currentExerciseLine = sample.value().line;
+        QElapsedTimer timer;
+        timer.start();
+        const std::unique_ptr<QDialog> screen = table.build(sample.key(), context);
+        stage.show(*screen);
+        QCoreApplication::processEvents();
+        const double shown = double(timer.nsecsElapsed()) / 1e6;
+        if (shown > slowest) {
+            slowest = shown;
+            slowestCode = sample.key();
+        }
+    }
+    std::printf("the first screen of a lesson, each code once, after the memory went back: "
+                "slowest %.1f ms (%s), goal 16 ms: %s\n",
+                slowest, qPrintable(slowestCode), slowest <= 16 ? "met" : "missed");
     Services::shutDown();
     return 0;
 }

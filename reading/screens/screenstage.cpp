@@ -2,6 +2,7 @@
 
 #include "designcontrols.h"
 #include "exercisescreen.h"
+#include "freedmemory.h"
 #include "screenplace.h"
 #include "twipsstage.h"
 
@@ -18,7 +19,7 @@ ScreenStage::ScreenStage(QWidget *owner) : QWidget(owner, Qt::Dialog | Qt::Frame
     ScreenPlace::centreOnScreen(this);
     hideAfterScreen_.setSingleShot(true);
     hideAfterScreen_.setInterval(0);
-    connect(&hideAfterScreen_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&hideAfterScreen_, &QTimer::timeout, this, &ScreenStage::screensOver);
 }
 
 void ScreenStage::show(QDialog &screen) {
@@ -38,4 +39,9 @@ int ScreenStage::run(QDialog &screen) {
     const int result = screen.exec();
     hideAfterScreen_.start();
     return result;
+}
+
+void ScreenStage::screensOver() {
+    hide();
+    FreedMemory::giveBack();
 }
