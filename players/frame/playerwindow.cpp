@@ -8,6 +8,7 @@
 #include "exercisefile.h"
 #include "exercisereport.h"
 #include "fileservices.h"
+#include "freedmemory.h"
 #include "handoff.h"
 #include "inputhold.h"
 #include "palette.h"
@@ -327,6 +328,8 @@ void PlayerWindow::clearExercise() {
 }
 
 void PlayerWindow::showResultsAndChooseAgain() {
+    // The exercise's pictures and sounds are let go; the window keeps its buffer.
+    FreedMemory::giveBack();
     BilanRecapitulatif window(state_, record_, design_.resultsSuffix, this);
     window.exec();
     DemarreExercice(chooser_());
