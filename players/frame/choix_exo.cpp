@@ -168,6 +168,9 @@ Choix_exo::Choix_exo(PlayerState &state, QWidget *parent)
     if (remembered >= 0 && remembered < Liste_titres->count()) {
         Liste_titres->setCurrentRow(remembered);
     }
+    // The arrows go through the list at once, and Enter plays the exercise selected.
+    Liste_titres->setFocus();
+    btn_Ok->setDefault(true);
 }
 
 void Choix_exo::RemplitListe(int sort) {

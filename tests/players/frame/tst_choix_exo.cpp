@@ -160,6 +160,19 @@ private Q_SLOTS:
         QVERIFY(!again.chosen().has_value());
     }
 
+    void theKeyboardChoosesFromTheStart() {
+        Choix_exo choice(state_);
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowActive(&choice));
+        QWidget *keys = QApplication::focusWidget();
+        QCOMPARE(keys, choice.Liste_titres);
+        QTest::keyClick(keys, Qt::Key_Down);
+        QCOMPARE(choice.Liste_titres->currentRow(), 1);
+        QTest::keyClick(keys, Qt::Key_Return);
+        QVERIFY(!choice.isVisible());
+        QCOMPARE(choice.chosen().value_or(QString()), QStringLiteral("Ferme.dat"));
+    }
+
     void deletion_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
