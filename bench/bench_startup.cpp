@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <random>
 
 namespace {
 
@@ -124,9 +126,10 @@ int runChild(int argc, char *argv[], bool tilvano) {
     return QApplication::exec();
 }
 
-// The medians of so many starts of each mode, the modes started in turn, each turn
-// from the next mode, so that a machine that slows down during the run, or a
-// start that pays for the end of the one before it, weighs on every mode alike.
+// The medians of so many starts of each mode, the modes started in turns, each turn
+// in an order of its own (drawn from a fixed seed), so that a machine that slows
+// down during the run, or a start that pays for the end of the one before it,
+// weighs on every mode alike.
 QList<double> medianStartsMs(const QStringList &modes, int runs) {
     QList<QList<double>> times(modes.size());
     // The players' single-instance locks and results stay out of the user's own.
@@ -138,9 +141,12 @@ QList<double> medianStartsMs(const QStringList &modes, int runs) {
                            QStringLiteral(DEMO_ROOT "/") +
                                QString::fromLatin1(player.name).toLower());
     }
+    QList<qsizetype> order(modes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 draw(1);
     for (int i = 0; i < runs; ++i) {
-        for (qsizetype next = 0; next < modes.size(); ++next) {
-            const qsizetype mode = (i + next) % modes.size();
+        std::shuffle(order.begin(), order.end(), draw);
+        for (const qsizetype mode : std::as_const(order)) {
             QProcess child;
             child.setProcessEnvironment(environment);
             QElapsedTimer timer;
