@@ -27,9 +27,13 @@ private:
     }
 
     void answer() {
-        // The screen shown in the stage, the modal window.
-        const QWidget *stage = QApplication::activeModalWidget();
-        auto *screen = stage == nullptr ? nullptr : stage->findChild<ExerciseScreen *>();
+        // The screen shown in the stage, the modal window (or a screen that is a
+        // window of its own).
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *screen = qobject_cast<ExerciseScreen *>(modal);
+        if (screen == nullptr && modal != nullptr) {
+            screen = modal->findChild<ExerciseScreen *>();
+        }
         if (screen == nullptr || !screen->isVisible()) {
             return;
         }
