@@ -67,18 +67,25 @@ struct Times {
     double median = 0;
 };
 
+// The line's screen built and shown in the stage: ms from the call to its first
+// frame. The benchmark itself lets the frame be drawn; no child clicks meanwhile.
+double showOnce(const ScreenTable &table, ScreenStage &stage, TilvanoContext &context,
+                const QString &code, const Sample &sample) {
+    context.currentInstructionLine = sample.instruction;
+    context.currentExerciseLine = sample.line;
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<QDialog> screen = table.build(code, context);
+    stage.show(*screen);
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 Times measure(const ScreenTable &table, ScreenStage &stage, TilvanoContext &context,
               const QString &code, const Sample &sample) {
     QList<double> times;
     for (int i = 0; i < kRuns; ++i) {
-        context.currentInstructionLine = sample.instruction;
-        context.currentExerciseLine = sample.line;
-        QElapsedTimer timer;
-        timer.start();
-        const std::unique_ptr<QDialog> screen = table.build(code, context);
-        stage.show(*screen);
-        QCoreApplication::processEvents();
-        times.append(double(timer.nsecsElapsed()) / 1e6);
+        times.append(showOnce(table, stage, context, code, sample));
     }
     const double first = times.first();
     std::sort(times.begin(), times.end());
@@ -119,11 +126,7 @@ int main(int argc, char *argv[]) {
     // The whole demo course, every line's screen built and shown once, as a child
     // who works through every lesson would meet them.
     for (const auto &[code, sample] : all) {
-        context.currentInstructionLine = sample.instruction;
-        context.currentExerciseLine = sample.line;
-        const std::unique_ptr<QDialog> screen = table.build(code, context);
-        stage.show(*screen);
-        QCoreApplication::processEvents();
+        showOnce(table, stage, context, code, sample);
     }
     // The course is over: the stage hides and the memory the screens freed goes back.
     stage.screensOver();
@@ -138,14 +141,7 @@ int main(int argc, char *argv[]) {
     QString slowestCode;
     for (auto sample = lines.cbegin(); sample != lines.cend(); ++sample) {
         stage.screensOver();
-        context.currentInstructionLine = sample.value().instruction;
-        context.currentExerciseLine = sample.value().line;
-        QElapsedTimer timer;
-        timer.start();
-        const std::unique_ptr<QDialog> screen = table.build(sample.key(), context);
-        stage.show(*screen);
-        QCoreApplication::processEvents();
-        const double shown = double(timer.nsecsElapsed()) / 1e6;
+        const double shown = showOnce(table, stage, context, sample.key(), sample.value());
         if (shown > slowest) {
             slowest = shown;
             slowestCode = sample.key();

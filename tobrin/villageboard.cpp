@@ -75,7 +75,6 @@ void VillageBoard::resizeEvent(QResizeEvent *) {
 }
 
 void VillageBoard::keepScene() {
-    keeping_ = false;
     if (scene_.isNull()) {
         scene_ = QPixmap(size() * devicePixelRatioF());
         scene_.setDevicePixelRatio(devicePixelRatioF());
@@ -91,10 +90,9 @@ void VillageBoard::paintEvent(QPaintEvent *) {
         painter.save();
         VillageScene::paint(painter, board_, size());
         painter.restore();
-        if (!keeping_) {
-            keeping_ = true;
-            QTimer::singleShot(0, this, &VillageBoard::keepScene);
-        }
+        // Once this frame is shown; a second frame drawn before then asks again,
+        // and the scene is kept once.
+        QTimer::singleShot(0, this, &VillageBoard::keepScene);
     } else {
         painter.drawPixmap(0, 0, scene_);
     }

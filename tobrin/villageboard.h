@@ -44,7 +44,6 @@ private:
 
     const Board &board_;
     QPixmap scene_;
-    bool keeping_ = false;
     QPixmap mascot_;
     QPixmap fitted_;
     QSize fittedTo_;
